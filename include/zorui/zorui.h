@@ -1,0 +1,19 @@
+// Everything that ZorUI offers a C++ host.
+#pragma once
+
+#include <zorui/toolkit/basic_controls.h>
+#include <zorui/toolkit/dialog_impl.h>
+#include <zorui/toolkit/gdi.h>
+#include <zorui/toolkit/geometry.h>
+#include <zorui/toolkit/handles.h>
+#include <zorui/toolkit/lifetime.h>
+#include <zorui/toolkit/message.h>
+#include <zorui/toolkit/message_map.h>
+#include <zorui/toolkit/module.h>
+#include <zorui/toolkit/notify.h>
+#include <zorui/toolkit/owner_draw.h>
+#include <zorui/toolkit/pixel_buffer.h>
+#include <zorui/toolkit/shell.h>
+#include <zorui/toolkit/strings.h>
+#include <zorui/toolkit/window.h>
+#include <zorui/toolkit/window_impl.h>
