@@ -17,3 +17,15 @@
 #include <zorui/toolkit/strings.h>
 #include <zorui/toolkit/window.h>
 #include <zorui/toolkit/window_impl.h>
+
+#include <zorui/c_api.h>
+#include <zorui/core/drawing/alpha_strip.h>
+#include <zorui/core/drawing/alpha_text_bitmap.h>
+#include <zorui/core/drawing/bitmaps.h>
+#include <zorui/core/drawing/effects.h>
+#include <zorui/core/drawing/gdi_holders.h>
+#include <zorui/core/drawing/image_list.h>
+#include <zorui/core/drawing/placement.h>
+#include <zorui/core/drawing/shapes.h>
+#include <zorui/core/drawing/stretch.h>
+#include <zorui/core/drawing/text.h>
