@@ -29,3 +29,7 @@
 #include <zorui/core/drawing/shapes.h>
 #include <zorui/core/drawing/stretch.h>
 #include <zorui/core/drawing/text.h>
+#include <zorui/toolkit/header_control.h>
+#include <zorui/toolkit/list_view.h>
+#include <zorui/toolkit/non_client.h>
+#include <zorui/toolkit/tree_view.h>
