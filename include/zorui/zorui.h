@@ -33,3 +33,19 @@
 #include <zorui/toolkit/list_view.h>
 #include <zorui/toolkit/non_client.h>
 #include <zorui/toolkit/tree_view.h>
+
+#include <zorui/core/accessible_lib.h>
+#include <zorui/core/layered_window.h>
+#include <zorui/core/libraries.h>
+#include <zorui/core/locks.h>
+#include <zorui/core/monitor.h>
+#include <zorui/core/pointer_array.h>
+#include <zorui/core/resource_ids.h>
+#include <zorui/core/resource_module.h>
+#include <zorui/core/safe_strings.h>
+#include <zorui/core/settings.h>
+#include <zorui/core/skin_cache.h>
+#include <zorui/core/skin_manager.h>
+#include <zorui/core/skin_source.h>
+#include <zorui/core/system_info.h>
+#include <zorui/core/window_helpers.h>
