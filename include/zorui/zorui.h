@@ -1,6 +1,7 @@
 // Everything that ZorUI offers a C++ host.
 #pragma once
 
+#include <zorui/richtext/html_drawer.h>
 #include <zorui/toolkit/basic_controls.h>
 #include <zorui/toolkit/dialog_impl.h>
 #include <zorui/toolkit/gdi.h>
