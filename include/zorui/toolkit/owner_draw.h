@@ -24,6 +24,11 @@ protected:
     ~COwnerDraw() = default;
 
 private:
+    BOOL OnDrawItem(Message& message);
+    BOOL OnMeasureItem(Message& message);
+    int OnCompareItem(Message& message);
+    BOOL OnDeleteItem(Message& message);
+
     HWND m_measuredControl = nullptr; ///< WM_MEASUREITEM does not carry it.
 };
 

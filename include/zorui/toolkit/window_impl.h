@@ -94,7 +94,7 @@ public:
 template <class Wrapper = CWindow>
 class CWindowImpl : public BoundWindow<Wrapper> {
 public:
-    /// Null on failure, or if the object has a window already.
+    /// Null on failure, or if the object has a window already. No final message follows a failure.
     HWND Create(HWND parent, Placement placement = {}, const wchar_t* text = nullptr, DWORD style = 0,
                 DWORD exStyle = 0, MenuOrId id = {}, void* param = nullptr) {
         WindowClass windowClass = GetWindowClass();
