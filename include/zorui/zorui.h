@@ -2,6 +2,7 @@
 #pragma once
 
 #include <zorui/richtext/html_drawer.h>
+#include <zorui/toolkit/bar_controls.h>
 #include <zorui/toolkit/basic_controls.h>
 #include <zorui/toolkit/dialog_impl.h>
 #include <zorui/toolkit/gdi.h>
@@ -50,3 +51,5 @@
 #include <zorui/core/skin_source.h>
 #include <zorui/core/system_info.h>
 #include <zorui/core/window_helpers.h>
+#include <zorui/menus/menu_protocol.h>
+#include <zorui/menus/popup_menu.h>
