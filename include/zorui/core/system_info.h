@@ -14,23 +14,7 @@ ZORUI_API HRESULT CallDwmFlush();
 
 namespace zorui {
 
-/// The answers of ZorUI_GetOSVersion, in ascending order.
-enum OsCode : int {
-    kOsUnknown = 0,
-    kOsWindowsNT4 = 2,
-    kOsWindows95 = 3,
-    kOsWindows98 = 4,
-    kOsWindowsMe = 5,
-    kOsWindows2000 = 6,
-    kOsWindowsXP = 7,
-    kOsWindowsServer2003 = 8,
-    kOsWindowsVista = 9,
-    kOsWindows7 = 10,
-    kOsWindows8 = 11,
-    kOsLater = 20,
-};
-
-/// The code of a version as GetVersionEx reports it, in the plain or the extended structure.
-ZORUI_API OsCode OsCodeOf(const OSVERSIONINFOW& version);
+/// The ZOR_OS_ code of a version as GetVersionEx reports it, in the plain or the extended structure.
+ZORUI_API int OsCodeOf(const OSVERSIONINFOW& version);
 
 } // namespace zorui
