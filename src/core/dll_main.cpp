@@ -1,10 +1,21 @@
+#include "core/system/library_lifetime.h"
+
+#include <zorui/core/settings.h>
 #include <zorui/toolkit/module.h>
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
+using namespace zorui;
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
-        zorui::Module::Init(instance);
+        Module::Init(instance);
+        InitUILibGlobals();
+        ::DisableThreadLibraryCalls(instance);
     } else if (reason == DLL_PROCESS_DETACH) {
-        zorui::Module::Term();
+        if (reserved) {
+            NoteProcessEnding();
+        }
+        UninitUILibGlobals();
+        Module::Term();
     }
     return TRUE;
 }

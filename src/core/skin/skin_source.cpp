@@ -1,0 +1,114 @@
+#include <zorui/core/skin_source.h>
+
+#include <zorui/toolkit/message.h>
+#include <zorui/toolkit/module.h>
+
+#include <cwchar>
+
+using namespace zorui;
+
+namespace {
+
+constexpr UINT kDibFlags = LR_CREATEDIBSECTION | LR_DEFAULTSIZE;
+
+/// A name by which LoadLibrary opens this very file; empty on failure.
+std::wstring ExactModulePath(const wchar_t* path) {
+    std::wstring full(::GetFullPathNameW(path, 0, nullptr, nullptr), L'\0');
+    const DWORD length = ::GetFullPathNameW(path, static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0 || length >= full.size()) {
+        return {};
+    }
+    full.resize(length);
+    // To a name without an extension LoadLibrary would add ".dll", which is another file.
+    if (full.find(L'.', full.rfind(L'\\')) == full.npos) {
+        full += L'.';
+    }
+    return full;
+}
+
+HANDLE LoadImageFile(const std::wstring& path, UINT type, UINT flags) {
+    return path.empty() ? nullptr : ::LoadImageW(Module::Instance(), path.c_str(), type, 0, 0, LR_LOADFROMFILE | flags);
+}
+
+} // namespace
+
+IZorSkinLoad::~IZorSkinLoad() = default;
+
+BOOL CZorSkinLoadResDll::Open(const WCHAR* path) {
+    Free();
+    if (const std::wstring exactPath = path ? ExactModulePath(path) : L""; !exactPath.empty()) {
+        m_module.reset(::LoadLibraryW(exactPath.c_str()));
+    }
+    return m_module != nullptr;
+}
+
+HBITMAP CZorSkinLoadResDll::LoadBitmap(const WCHAR* name, BOOL asDIB) {
+    if (!m_module || !name) {
+        return nullptr;
+    }
+    return asDIB ? static_cast<HBITMAP>(::LoadImageW(m_module.get(), name, IMAGE_BITMAP, 0, 0, kDibFlags))
+                 : ::LoadBitmapW(m_module.get(), name);
+}
+
+int CZorSkinLoadResDll::LoadString(const WCHAR* name, WCHAR* buffer, int length) {
+    if (!m_module || !name || !buffer || length < 1) {
+        return 0;
+    }
+    return ::LoadStringW(m_module.get(), static_cast<UINT>(ToParam(name)), buffer, length);
+}
+
+HICON CZorSkinLoadResDll::LoadIcon(const WCHAR* name) {
+    return m_module && name ? ::LoadIconW(m_module.get(), name) : nullptr;
+}
+
+HMODULE CZorSkinLoadResDll::GetModule() {
+    return m_module.get();
+}
+
+void CZorSkinLoadResDll::Free() {
+    m_module.reset();
+}
+
+BOOL CZorSkinLoadDirFile::Open(const WCHAR* path) {
+    if (!path || std::wcslen(path) >= MAX_PATH) {
+        return FALSE;
+    }
+    const DWORD attributes = ::GetFileAttributesW(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return FALSE;
+    }
+    m_directory = path;
+    return TRUE;
+}
+
+HBITMAP CZorSkinLoadDirFile::LoadBitmap(const WCHAR* name, BOOL asDIB) {
+    return static_cast<HBITMAP>(LoadImageFile(PathOf(name), IMAGE_BITMAP, asDIB ? kDibFlags : 0));
+}
+
+int CZorSkinLoadDirFile::LoadString(const WCHAR* name, WCHAR* buffer, int length) {
+    if (!name || !buffer || length < 1) {
+        return 0;
+    }
+    const std::wstring file = PathOf(L"ZorUI.ini");
+    if (file.empty()) {
+        return 0;
+    }
+    ::GetPrivateProfileStringW(L"UILibString", name, L"", buffer, static_cast<DWORD>(length), file.c_str());
+    return 1;
+}
+
+HICON CZorSkinLoadDirFile::LoadIcon(const WCHAR* name) {
+    return static_cast<HICON>(LoadImageFile(PathOf(name), IMAGE_ICON, 0));
+}
+
+HMODULE CZorSkinLoadDirFile::GetModule() {
+    return nullptr;
+}
+
+std::wstring CZorSkinLoadDirFile::PathOf(const WCHAR* name) const {
+    if (!name || m_directory.empty()) {
+        return {};
+    }
+    const std::wstring path = m_directory + L'\\' + name;
+    return path.size() < MAX_PATH ? path : L"";
+}

@@ -1,0 +1,34 @@
+#include <zorui/core/libraries.h>
+
+#include "core/system/library_lifetime.h"
+
+#include <string>
+
+namespace zorui {
+namespace {
+
+bool g_processEnding = false;
+
+} // namespace
+
+void NoteProcessEnding() {
+    g_processEnding = true;
+}
+
+void LibraryCloser::operator()(HMODULE module) const {
+    if (!g_processEnding) {
+        ::FreeLibrary(module);
+    }
+}
+
+UniqueLibrary LoadSystemLibrary(std::wstring_view fileName) {
+    wchar_t directory[MAX_PATH];
+    const UINT length = ::GetSystemDirectoryW(directory, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) {
+        return {};
+    }
+    const std::wstring path = std::wstring{directory}.append(L"\\").append(fileName);
+    return UniqueLibrary{::LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)};
+}
+
+} // namespace zorui
