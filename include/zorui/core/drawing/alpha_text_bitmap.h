@@ -4,6 +4,8 @@
 #include <zorui/core/drawing/alpha_strip.h>
 #include <zorui/toolkit/pixel_buffer.h>
 
+#include <optional>
+
 /// Edits a copy of one image and writes it back in its destructor. The image is either the bitmap
 /// selected into a memory DC, which must not be drawn on meanwhile, or one cell of a strip.
 /// Coordinates count from the image's top-left. Each operation returns whether it drew.
@@ -40,9 +42,9 @@ private:
     zorui::PixelBuffer m_work;
     CZorAlphaStrip m_image;
     int m_index = 0;
-    HDC m_targetDC = nullptr;
     /// Stands in the target DC while its own bitmap is edited.
     zorui::UniqueBitmap m_replacement;
+    std::optional<zorui::ScopedSelect> m_replacementSelection;
 };
 
 /// New objects for the caller to delete; null when memory runs out.

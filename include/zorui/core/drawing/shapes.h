@@ -66,7 +66,7 @@ ZORUI_API void DrawStyledBorder(HDC dc, int left, int top, int right, int bottom
 ZORUI_API void DrawStyledBorderRect(HDC dc, const RECT* rect, COLORREF topLeft, COLORREF bottomRight, int style,
                                     int width);
 
-/// A one-pixel frame one pixel inside `rect`; its top and left strips run on to the rectangle's edge.
+/// A one-pixel frame one pixel inside `rect`; all but its bottom strip run on to the edge.
 ZORUI_API void DrawInsetFrame(HDC dc, RECT rect, COLORREF color);
 
 } // namespace zorui

@@ -1,0 +1,117 @@
+#include <zorui/core/drawing/gdi_holders.h>
+
+#include <zorui/c_api.h>
+#include <zorui/core/drawing/bitmaps.h>
+#include <zorui/toolkit/gdi.h>
+#include <zorui/toolkit/window.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+using namespace zorui;
+
+namespace {
+
+RECT ClipBoxOf(HDC dc) {
+    RECT box{};
+    ::GetClipBox(dc, &box);
+    return box;
+}
+
+HBITMAP CreateBitmapCovering(HDC dc, const RECT& rect) {
+    if (IsEmpty(rect)) {
+        return nullptr;
+    }
+    POINT corners[] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+    ::LPtoDP(dc, corners, 2);
+    return ::CreateCompatibleBitmap(dc, std::abs(corners[1].x - corners[0].x), std::abs(corners[1].y - corners[0].y));
+}
+
+XFORM RotationAbout(POINT center, int angleDegrees, int dx, int dy) {
+    const double radians = angleDegrees * std::numbers::pi / 180;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    return {
+        .eM11 = static_cast<FLOAT>(cosine),
+        .eM12 = static_cast<FLOAT>(sine),
+        .eM21 = static_cast<FLOAT>(-sine),
+        .eM22 = static_cast<FLOAT>(cosine),
+        .eDx = static_cast<FLOAT>(center.x - center.x * cosine + center.y * sine + dx),
+        .eDy = static_cast<FLOAT>(center.y - center.y * cosine - center.x * sine + dy),
+    };
+}
+
+} // namespace
+
+CZorUIMemDC::CZorUIMemDC(HDC target, const RECT* rect, BOOL keyed, BOOL copyBack)
+    : m_dc(target ? ::CreateCompatibleDC(target) : nullptr), m_target(target), m_rect(rect ? *rect : ClipBoxOf(target)),
+      m_bitmap(CreateBitmapCovering(target, m_rect)), m_selection(m_dc.get(), m_bitmap.get()), m_keyed(keyed),
+      m_copyBack(copyBack) {
+    if (!m_bitmap) {
+        return;
+    }
+    if (::GetMapMode(target) != MM_TEXT) {
+        CopyMapMode(*this, target);
+    }
+    ::SetWindowOrgEx(*this, m_rect.left, m_rect.top, nullptr);
+    if (keyed) {
+        FillSolid(*this, m_rect, ZOR_COLOR_KEY);
+    }
+}
+
+CZorUIMemDC::~CZorUIMemDC() {
+    if (!m_copyBack || !m_bitmap) {
+        return;
+    }
+    // Wherever painting left the origins, the copy starts at the bitmap's first pixel.
+    ::SetWindowOrgEx(*this, 0, 0, nullptr);
+    ::SetViewportOrgEx(*this, 0, 0, nullptr);
+    if (m_keyed) {
+        BlitTransparent(m_target, *this, m_rect.left, m_rect.top, Width(m_rect), Height(m_rect), ZOR_COLOR_KEY);
+    } else {
+        ::BitBlt(m_target, m_rect.left, m_rect.top, Width(m_rect), Height(m_rect), *this, 0, 0, SRCCOPY);
+    }
+}
+
+CZorDCStateSaver::CZorDCStateSaver(HDC dc) : m_savedState(dc ? ::SaveDC(dc) : 0), m_dc(dc) {}
+
+CZorDCStateSaver::~CZorDCStateSaver() {
+    if (m_dc) {
+        ::RestoreDC(m_dc, m_savedState);
+    }
+}
+
+CZorRedrawLock::CZorRedrawLock(HWND window, BOOL repaint)
+    : m_window(window), m_wasVisible(::IsWindowVisible(window)), m_repaint(repaint) {
+    if (m_wasVisible) {
+        CWindow{window}.SetRedraw(FALSE);
+    }
+}
+
+CZorRedrawLock::~CZorRedrawLock() {
+    if (!m_wasVisible) {
+        return;
+    }
+    const CWindow window{m_window};
+    window.SetRedraw(TRUE);
+    if (m_repaint) {
+        window.Invalidate();
+        window.UpdateWindow();
+    }
+}
+
+CZorSmartRotateDC::CZorSmartRotateDC(HDC dc, int angleDegrees, const POINT* center, int dx, int dy) : m_dc(dc) {
+    if (dc) {
+        m_previousMode = ::SetGraphicsMode(dc, GM_ADVANCED);
+        const XFORM rotation = RotationAbout(center ? *center : POINT{}, angleDegrees, dx, dy);
+        ::SetWorldTransform(dc, &rotation);
+    }
+}
+
+CZorSmartRotateDC::~CZorSmartRotateDC() {
+    if (m_dc) {
+        ::ModifyWorldTransform(m_dc, nullptr, MWT_IDENTITY);
+        ::SetGraphicsMode(m_dc, m_previousMode);
+    }
+}

@@ -1,0 +1,152 @@
+#include "core/drawing/surface.h"
+
+#include <zorui/core/drawing/bitmaps.h>
+#include <zorui/toolkit/gdi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zorui {
+namespace {
+
+/// target & ~source
+constexpr DWORD kAndNotSource = 0x00220326;
+
+/// Up to this many copies of a tile cost less than making a larger one.
+constexpr int kFewTiles = 8;
+constexpr int kGrownTileLength = 256;
+
+HBITMAP CreateScreenBitmap(SIZE size) {
+    return HasArea(size) ? ::CreateCompatibleBitmap(ClientDC{nullptr}, size.cx, size.cy) : nullptr;
+}
+
+HBITMAP CreateBlackScreenBitmap(SIZE size) {
+    Surface surface = Surface::ForScreen(size);
+    surface.Fill(kBlackColor);
+    return surface.Release();
+}
+
+void TileOneByOne(HDC target, const RECT& bounds, const Piece& tile, DWORD rasterOperation) {
+    const SIZE step = SizeOf(tile.area);
+    for (LONG y = bounds.top; y < bounds.bottom; y += step.cy) {
+        for (LONG x = bounds.left; x < bounds.right; x += step.cx) {
+            ::BitBlt(target, x, y, std::min(step.cx, bounds.right - x), std::min(step.cy, bounds.bottom - y), tile.dc,
+                     tile.area.left, tile.area.top, rasterOperation);
+        }
+    }
+}
+
+/// A whole number of tiles, or the length to fill when that is less.
+LONG GrownLength(LONG tileLength, LONG lengthToFill) {
+    return std::min(lengthToFill, tileLength * std::max(1L, kGrownTileLength / tileLength));
+}
+
+void TileByDoubling(const Surface& surface, const Piece& tile) {
+    const SIZE size = surface.Size();
+    SIZE filled = SizeOf(tile.area);
+    Blit(surface.DC(), {}, tile);
+    for (; filled.cx < size.cx; filled.cx *= 2) {
+        Blit(surface.DC(), {filled.cx, 0}, {surface.DC(), RectOf(filled)});
+    }
+    for (; filled.cy < size.cy; filled.cy *= 2) {
+        Blit(surface.DC(), {0, filled.cy}, {surface.DC(), RectOf({size.cx, filled.cy})});
+    }
+}
+
+SIZE ToLogicalSize(HDC dc, SIZE size) {
+    POINT corners[] = {{0, 0}, {size.cx, size.cy}};
+    ::DPtoLP(dc, corners, 2);
+    return {std::abs(corners[1].x - corners[0].x), std::abs(corners[1].y - corners[0].y)};
+}
+
+} // namespace
+
+SourceBitmap::SourceBitmap(HBITMAP bitmap) : m_size(BitmapSize(bitmap)), m_dc(bitmap) {}
+
+Surface Surface::ForScreen(SIZE size) {
+    return {CreateScreenBitmap(size), size};
+}
+
+Surface Surface::Like(HBITMAP source, SIZE size) {
+    return {Is32BppBitmap(source) ? CreateDIB32(size) : CreateBlackScreenBitmap(size), size};
+}
+
+void Surface::Fill(COLORREF color) const {
+    FillSolid(m_dc, RectOf(m_size), color);
+}
+
+bool Blit(HDC target, POINT position, const Piece& source, DWORD rasterOperation) {
+    const RECT& area = source.area;
+    return !IsEmpty(area) && ::BitBlt(target, position.x, position.y, Width(area), Height(area), source.dc, area.left,
+                                      area.top, rasterOperation);
+}
+
+void BlitScaled(HDC target, const RECT& bounds, const Piece& source) {
+    const ScopedStretchMode mode{target, COLORONCOLOR};
+    const RECT& area = source.area;
+    ::StretchBlt(target, bounds.left, bounds.top, Width(bounds), Height(bounds), source.dc, area.left, area.top,
+                 Width(area), Height(area), SRCCOPY);
+}
+
+void Tile(HDC target, const RECT& bounds, const Piece& tile, DWORD rasterOperation) {
+    if (IsEmpty(bounds) || IsEmpty(tile.area)) {
+        return;
+    }
+    const SIZE step = SizeOf(tile.area);
+    const SIZE grownSize{GrownLength(step.cx, Width(bounds)), GrownLength(step.cy, Height(bounds))};
+    if (std::max(1L, grownSize.cx / step.cx) * std::max(1L, grownSize.cy / step.cy) > kFewTiles) {
+        // The target may be clipped or on screen, so the doubling happens aside.
+        if (const Surface grown{::CreateCompatibleBitmap(tile.dc, grownSize.cx, grownSize.cy), grownSize}; grown) {
+            TileByDoubling(grown, tile);
+            TileOneByOne(target, bounds, grown, rasterOperation);
+            return;
+        }
+    }
+    TileOneByOne(target, bounds, tile, rasterOperation);
+}
+
+void BlitKeyed(HDC target, POINT position, const Surface& picture, COLORREF key) {
+    const SIZE size = picture.Size();
+    const Surface mask{picture ? ::CreateBitmap(size.cx, size.cy, 1, 1, nullptr) : nullptr, size};
+    if (!mask) {
+        return;
+    }
+    // Colour to monochrome: pixels of the source's background colour become 1.
+    ::SetBkColor(picture.DC(), key);
+    Blit(mask.DC(), {}, picture);
+    // Monochrome to colour: 1 becomes the target's background colour and 0 its text colour.
+    ::SetBkColor(picture.DC(), kWhiteColor);
+    Blit(picture.DC(), {}, mask, kAndNotSource);
+
+    RECT area = RectOf(size);
+    if (::GetMapMode(target) != MM_TEXT) {
+        // The picture keeps its size in pixels.
+        area = RectOf(ToLogicalSize(target, size));
+        CopyMapMode(mask.DC(), target);
+        CopyMapMode(picture.DC(), target);
+    }
+    // Clearing with the inverse, rather than keeping with the mask, spares the target's alpha.
+    const ScopedBkColor keyPixels{target, kBlackColor};
+    const ScopedTextColor picturePixels{target, kWhiteColor};
+    Blit(target, position, {mask.DC(), area}, kAndNotSource);
+    Blit(target, position, {picture.DC(), area}, SRCPAINT);
+}
+
+bool DrawImageOn(const Surface& surface, HIMAGELIST list, int index, COLORREF background) {
+    surface.Fill(background == CLR_NONE || background == CLR_DEFAULT ? kBlackColor : background);
+    return ::ImageList_DrawEx(list, index, surface.DC(), 0, 0, 0, 0, background, CLR_NONE, ILD_NORMAL);
+}
+
+PixelBuffer ReadPixels(const Piece& source) {
+    PixelBuffer pixels{SizeOf(source.area)};
+    if (pixels) {
+        Blit(BitmapDC{pixels.Bitmap()}, {}, source);
+    }
+    return pixels;
+}
+
+void WritePixels(HDC target, POINT position, const PixelBuffer& pixels, DWORD rasterOperation) {
+    Blit(target, position, SourceBitmap{pixels.Bitmap()}, rasterOperation);
+}
+
+} // namespace zorui
