@@ -51,15 +51,19 @@ BOOL CZorUIAccessibleLib::Free() {
 }
 
 HRESULT CZorUIAccessibleLib::AccessibleObjectFromWindow(HWND window, DWORD objectId, REFIID iid, void** object) const {
-    return CallExport<decltype(::AccessibleObjectFromWindow)>(m_module, "AccessibleObjectFromWindow", window, objectId, iid, object);
+    return CallExport<decltype(::AccessibleObjectFromWindow)>(m_module, "AccessibleObjectFromWindow", window, objectId,
+                                                              iid, object);
 }
 
 HRESULT CZorUIAccessibleLib::CreateStdAccessibleObject(HWND window, LONG objectId, REFIID iid, void** object) const {
-    return CallExport<decltype(::CreateStdAccessibleObject)>(m_module, "CreateStdAccessibleObject", window, objectId, iid, object);
+    return CallExport<decltype(::CreateStdAccessibleObject)>(m_module, "CreateStdAccessibleObject", window, objectId,
+                                                             iid, object);
 }
 
-HRESULT CZorUIAccessibleLib::CreateStdAccessibleProxy(HWND window, const WCHAR* className, LONG objectId, REFIID iid, void** object) const {
-    return CallExport<decltype(::CreateStdAccessibleProxyW)>(m_module, "CreateStdAccessibleProxyW", window, className, objectId, iid, object);
+HRESULT CZorUIAccessibleLib::CreateStdAccessibleProxy(HWND window, const WCHAR* className, LONG objectId, REFIID iid,
+                                                      void** object) const {
+    return CallExport<decltype(::CreateStdAccessibleProxyW)>(m_module, "CreateStdAccessibleProxyW", window, className,
+                                                             objectId, iid, object);
 }
 
 LRESULT CZorUIAccessibleLib::LresultFromObject(REFIID iid, WPARAM wParam, IUnknown* object) const {
@@ -93,7 +97,8 @@ HRESULT CZorUIAccessibleLibAuto::CreateStdAccessibleObject(HWND window, LONG obj
     return SharedRuntime().CreateStdAccessibleObject(window, objectId, iid, object);
 }
 
-HRESULT CZorUIAccessibleLibAuto::CreateStdAccessibleProxy(HWND window, const WCHAR* className, LONG objectId, REFIID iid, void** object) {
+HRESULT CZorUIAccessibleLibAuto::CreateStdAccessibleProxy(HWND window, const WCHAR* className, LONG objectId,
+                                                          REFIID iid, void** object) {
     return SharedRuntime().CreateStdAccessibleProxy(window, className, objectId, iid, object);
 }
 
