@@ -37,9 +37,20 @@
 #include <zorui/toolkit/tree_view.h>
 
 #include <zorui/core/accessible_lib.h>
+#include <zorui/core/components/component_container.h>
+#include <zorui/core/components/component_window.h>
+#include <zorui/core/effects/animate_window.h>
+#include <zorui/core/effects/fader_map.h>
+#include <zorui/core/effects/shadow_map.h>
+#include <zorui/core/effects/shadow_window.h>
+#include <zorui/core/effects/slide_map.h>
 #include <zorui/core/layered_window.h>
 #include <zorui/core/libraries.h>
 #include <zorui/core/locks.h>
+#include <zorui/core/mixins/background.h>
+#include <zorui/core/mixins/bitmap_window_map.h>
+#include <zorui/core/mixins/flash_window_map.h>
+#include <zorui/core/mixins/mouse_hover.h>
 #include <zorui/core/monitor.h>
 #include <zorui/core/pointer_array.h>
 #include <zorui/core/resource_ids.h>
@@ -50,6 +61,11 @@
 #include <zorui/core/skin_manager.h>
 #include <zorui/core/skin_source.h>
 #include <zorui/core/system_info.h>
+#include <zorui/core/tooltips/direct_draw_tooltip.h>
+#include <zorui/core/tooltips/tooltip.h>
+#include <zorui/core/tooltips/tooltip_ex.h>
+#include <zorui/core/tooltips/tooltip_map.h>
 #include <zorui/core/window_helpers.h>
 #include <zorui/menus/menu_protocol.h>
 #include <zorui/menus/popup_menu.h>
+#include <zorui/toolkit/tooltip_ctrl.h>
