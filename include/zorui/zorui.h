@@ -66,6 +66,14 @@
 #include <zorui/core/tooltips/tooltip_ex.h>
 #include <zorui/core/tooltips/tooltip_map.h>
 #include <zorui/core/window_helpers.h>
+#include <zorui/lists/container_edit.h>
+#include <zorui/lists/container_header.h>
+#include <zorui/lists/container_list.h>
+#include <zorui/lists/container_records.h>
+#include <zorui/lists/list_control_wnd.h>
+#include <zorui/lists/std_header.h>
+#include <zorui/lists/std_list_view.h>
+#include <zorui/lists/tree.h>
 #include <zorui/menus/menu_protocol.h>
 #include <zorui/menus/popup_menu.h>
 #include <zorui/toolkit/tooltip_ctrl.h>

@@ -34,11 +34,10 @@ private:
     LRESULT OnCreate(zorui::Message& message);
     LRESULT OnKeyDown(zorui::Message& message);
     void Commit();
-    void FindCell();
+    int FindItem();
 
     CZorListViewCtrl& m_owner; ///< Certain to exist only while the anchor does.
     std::weak_ptr<zorui::container_list::CellAnchor> m_anchor;
-    int m_item;
     int m_column;
     std::wstring m_initialText;
     bool m_cancelled = false;

@@ -8,6 +8,10 @@
 
 class CZorListViewCtrl;
 
+namespace zorui::container_list {
+struct CellExtents;
+}
+
 /// The header of a CZorListViewCtrl. It paints each item from the column record whose id is the
 /// item's index, and tells its owner which part of an item the mouse is over. Image lists and the
 /// font stay the host's.
@@ -61,15 +65,16 @@ public:
     /// FALSE if a record has that id.
     BOOL AppendColumnInfo(const ZorListColumnInfo& info);
     /// These two renumber the later records and the sort column.
-    void InsertColumnInfo(const ZorListColumnInfo& info);
+    void InsertColumnInfo(ZorListColumnInfo info);
     void DeleteColumnInfo(int columnId);
     void DeleteAllColumnInfos();
 
 private:
     void OnPaint(zorui::Message& message) const;
-    void PaintSortMark(HDC dc, const ZorListColumnInfo& info, const RECT& bounds, HFONT font) const;
+    void PaintItems(HDC dc) const;
     void PaintLines(HDC dc) const;
     void TrackHotPart(zorui::Message& message);
+    zorui::container_list::CellExtents Measure(const ZorListColumnInfo& info) const;
     LRESULT OnSetCursor(zorui::Message& message) const;
     void ShiftColumnIds(int first, int step);
 

@@ -30,6 +30,7 @@ namespace zorui::container_list {
 class ChildWindow;
 class ItemTable;
 class Model;
+struct CellResources;
 struct Group;
 struct Row;
 } // namespace zorui::container_list
@@ -331,13 +332,14 @@ private:
     int ItemAfterGroup(const Group& group) const;
     bool ShowGroupRows(int groupId);
     bool HideGroupItems(const Group& group, bool withGroupRow);
-    BOOL DeleteRow(Row& row);
     static int CALLBACK CompareItems(LPARAM a, LPARAM b, LPARAM context);
 
     // Layout and painting
+    int RowPitch() const;
     int ColumnLeft(int column) const;
     RECT CellRect(int item, int column) const;
     RECT ExpandButtonRect(const RECT& row) const;
+    zorui::container_list::CellResources Resources(HIMAGELIST images) const;
     void RepaintItem(int item) const;
     void RepaintCell(int item, int column) const;
     void RepaintGroupRows() const;
@@ -347,7 +349,7 @@ private:
     void PaintGroupRow(HDC dc, const Group& group, bool selected, COLORREF selection, const RECT& bounds) const;
     void PostGridLines();
     BOOL OnGridLines();
-    void PaintSeparatorsBelowRows(HDC dc, const RECT& client) const;
+    void PaintSeparatorsBelowRows(HDC dc, const RECT& area) const;
 
     // Input
     void TrackHover(POINT point);
@@ -356,6 +358,7 @@ private:
     void OnHeaderClick(zorui::Message& message);
     void EditAt(POINT point);
     HWND OpenEditor(int item, int column);
+    bool CloseEditor();
     zorui::CWindow FindEditor() const;
 
     std::unique_ptr<zorui::container_list::ItemTable> m_items;

@@ -102,7 +102,7 @@ struct ZorListGroupInfo {
     int rightTextColumn = -1;
     int rightTextMargin = 3;
     UINT_PTR sortKey = 0;
-    BOOL expandable = TRUE;           ///< By a click on the button.
+    BOOL expandable = TRUE;          ///< By a click on the button.
     CZORUIArrayBase<void*, 16> rows; ///< ZorListRow records, in the list's own copy; ignored in the host's.
 };
 

@@ -3,7 +3,7 @@
 #include "lists/flat_header.h"
 
 #include <zorui/core/drawing/gdi_holders.h>
-#include <zorui/core/resources.h>
+#include <zorui/core/resource_module.h>
 #include <zorui/core/settings.h>
 
 using namespace zorui;
@@ -14,7 +14,7 @@ constexpr int kFontPoints = 8;
 constexpr COLORREF kSystemStyleGray = RGB(238, 238, 238);
 
 FlatHeaderColors ColorsOfStyle() {
-    if (GetUIStyle() == kUIStyleSystem) {
+    if (IsUISystemStyleAlways()) {
         return {kSystemStyleGray, kSystemStyleGray, kSystemStyleGray};
     }
     return {};
