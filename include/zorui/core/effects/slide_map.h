@@ -109,7 +109,6 @@ private:
     void OnTimer(const zorui::Message& message);
     void OnDelayTick();
     void OnSlideTick();
-    void FinishSlide();
     bool IsClipping() const { return m_clipToRange && m_region; }
 
     zorui::HostRef m_host;

@@ -50,7 +50,7 @@ private:
         std::size_t position = 0;
         UINT passesLeft = 1;
         UINT timerId = ZOR_FLASH_DEFAULTTIMER;
-        UINT serial = 0; ///< Changes with every start and stop.
+        UINT serial = 0; ///< Changes whenever a sequence ends.
     };
 
     void OnTick(const zorui::Message& message);

@@ -61,7 +61,7 @@ public:
 
 private:
     void OnAddTool(const zorui::Message& message);
-    void OnTextRequest(const zorui::Message& message);
+    void OnTextRequest(zorui::Message& message);
     void FollowCursor();
     void DestroyToolTip();
 

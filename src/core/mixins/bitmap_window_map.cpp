@@ -1,0 +1,227 @@
+#include <zorui/core/mixins/bitmap_window_map.h>
+
+#include <zorui/c_api.h>
+#include <zorui/core/drawing/bitmaps.h>
+#include <zorui/core/drawing/gdi_holders.h>
+#include <zorui/core/drawing/stretch.h>
+#include <zorui/toolkit/gdi.h>
+
+using namespace zorui;
+
+namespace {
+
+bool WantsRedraw(const Message& message) {
+    return (HIWORD(message.lParam) & ZOR_BMPWND_NOREDRAW) == 0;
+}
+
+bool GivesShape(UINT style) {
+    return (style & (ZOR_BMPWND_REGION | ZOR_BMPWND_STRETCH)) != 0 && (style & ZOR_BMPWND_NOREGION) == 0;
+}
+
+bool HasShape(HWND window, HRGN shape) {
+    const UniqueRegion current{::CreateRectRgn(0, 0, 0, 0)};
+    const bool shaped = ::GetWindowRgn(window, current.get()) != ERROR;
+    return shape ? shaped && ::EqualRgn(current.get(), shape) : !shaped;
+}
+
+HBITMAP StretchAtSplits(HBITMAP picture, const RECT& target, POINT splits) {
+    const int bottom = target.top + BitmapSize(picture).cy;
+    const UniqueBitmap widened{
+        StretchBitmapOneAxis(picture, target.left, target.top, target.right, bottom, FALSE, splits.x)};
+    return StretchBitmapOneAxis(widened.get(), target.left, target.top, target.right, target.bottom, TRUE, splits.y);
+}
+
+} // namespace
+
+BOOL CZorBmpWndMap::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                                         DWORD mapId) {
+    return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+        .Observe({WM_CREATE, WM_SIZE}, [this] { ApplyBitmap(); })
+        .On(WM_PAINT, &CZorBmpWndMap::OnPaint)
+        .On(WM_ERASEBKGND, &CZorBmpWndMap::OnEraseBackground)
+        .On(ZOR_UM_BMPWND_SETBITMAP, &CZorBmpWndMap::OnSetBitmap)
+        .Observe(ZOR_UM_BMPWND_SETIMAGELIST, &CZorBmpWndMap::OnSetImageList)
+        .On(ZOR_UM_BMPWND_SETCURIMAGE, [this](const Message& message) { SetCurImage(message.WParamAs<int>()); })
+        .On(ZOR_UM_BMPWND_GETCURIMAGE, &CZorBmpWndMap::GetCurImage)
+        .On(ZOR_UM_BMPWND_SETSTYLE, [this](const Message& message) { SetBmpStyle(message.WParamAs<UINT>()); })
+        .On(ZOR_UM_BMPWND_GETPROPERTY, &CZorBmpWndMap::OnGetProperty)
+        .On(ZOR_UM_BMPWND_SETEDGERECT, &CZorBmpWndMap::OnSetEdgeRect)
+        .On(ZOR_UM_BMPWND_REDRAW, [this](const Message& message) { ApplyBitmap(message.As<RECT>()); })
+        .Handled();
+}
+
+LRESULT CZorBmpWndMap::OnSetBitmap(Message& message) {
+    const auto strip = message.WParamAs<HBITMAP>();
+    const int count = LOWORD(message.lParam);
+    if (!m_host.Window().IsWindow() || strip == m_strip || message.LParamAs<int>() < 0 || count == 0) {
+        return message.PassOn();
+    }
+    return ToParam(SetBitmap(strip, count, WantsRedraw(message)));
+}
+
+void CZorBmpWndMap::OnSetImageList(const Message& message) {
+    const auto images = message.WParamAs<HIMAGELIST>();
+    if (m_host.Window().IsWindow() && images != m_images) {
+        SetImageList(images, WantsRedraw(message));
+    }
+}
+
+LRESULT CZorBmpWndMap::OnGetProperty(Message& message) const {
+    switch (message.wParam) {
+    case ZOR_UM_BMPWND_SETBITMAP:
+        return ToParam(m_strip);
+    case ZOR_UM_BMPWND_SETCURIMAGE:
+        return m_index;
+    case ZOR_UM_BMPWND_SETSTYLE:
+        return ToParam(m_style);
+    case ZOR_UM_BMPWND_SETIMAGELIST:
+        return ToParam(m_images);
+    default:
+        message.PassOn();
+        return -1;
+    }
+}
+
+void CZorBmpWndMap::OnSetEdgeRect(const Message& message) {
+    if (const RECT* edges = message.As<RECT>()) {
+        m_edges = *edges;
+    }
+}
+
+LRESULT CZorBmpWndMap::OnEraseBackground(Message& message) const {
+    const bool pictureCoversIt = (m_strip || m_images) && m_host.Window().IsWindow();
+    return pictureCoversIt ? TRUE : message.PassOn();
+}
+
+void CZorBmpWndMap::OnPaint(const Message& message) const {
+    const CWindow host = message.window;
+    const PaintDC screen{host, message.DC()};
+    const RECT client = host.ClientRect();
+    const CZorUIMemDC buffer{screen, &client, TRUE};
+
+    const auto alive = m_host.Watch();
+    host.Send(ZOR_UM_BMPWND_PREPAINT, HDC{buffer});
+    if (!alive) {
+        return;
+    }
+    if (const UniqueBitmap picture{GetActiveStretchBitmap(&client)}) {
+        DrawBitmapAt(buffer, picture.get(), 0, 0);
+    } else {
+        host.Send(WM_PRINTCLIENT, HDC{screen}, PRF_CLIENT);
+    }
+    if (alive) {
+        host.Send(ZOR_UM_BMPWND_PAINTCONTENT, HDC{buffer});
+    }
+}
+
+HBITMAP CZorBmpWndMap::SetBitmap(HBITMAP strip, int count, BOOL redraw) {
+    if (::GetObjectType(strip) != OBJ_BITMAP || count < 0) {
+        return nullptr;
+    }
+    const HBITMAP previous = std::exchange(m_strip, strip);
+    m_cellCount = count;
+    UsePictures(count, redraw);
+    return previous;
+}
+
+void CZorBmpWndMap::SetImageList(HIMAGELIST images, BOOL redraw) {
+    if (images) {
+        m_images = images;
+        UsePictures(ImageCount(images), redraw);
+    }
+}
+
+void CZorBmpWndMap::UsePictures(int count, BOOL redraw) {
+    if (m_index >= count) {
+        m_index = 0;
+    }
+    if (redraw) {
+        ApplyBitmap();
+    }
+}
+
+void CZorBmpWndMap::SetCurImage(int index) {
+    const int count = PictureCount();
+    if (index >= 0 && count > 0) {
+        m_index = index % count;
+        ApplyBitmap();
+    }
+}
+
+void CZorBmpWndMap::SetBmpStyle(UINT style) {
+    if (style != m_style) {
+        m_style = style;
+        ApplyBitmap();
+    }
+}
+
+void CZorBmpWndMap::GetEdgeRect(RECT* edges) const {
+    if (edges) {
+        *edges = m_edges;
+    }
+}
+
+int CZorBmpWndMap::PictureCount() const {
+    return m_strip ? m_cellCount : ImageCount(m_images);
+}
+
+/// The current picture within its strip, or at the origin for an image list. Empty when there is none.
+RECT CZorBmpWndMap::PictureBounds() const {
+    if (!m_strip) {
+        return RectOf(ImageSize(m_images));
+    }
+    if (m_index >= m_cellCount) {
+        return {};
+    }
+    const SIZE strip = BitmapSize(m_strip);
+    const auto edgeOf = [&](int cell) { return static_cast<LONG>(LONGLONG{strip.cx} * cell / m_cellCount); };
+    return {edgeOf(m_index), 0, edgeOf(m_index + 1), strip.cy};
+}
+
+HBITMAP CZorBmpWndMap::GetActiveBitmap() const {
+    if (!m_strip) {
+        return ZorUI_GetBmpFromImgList(m_images, m_index, ZOR_COLOR_KEY);
+    }
+    const RECT cell = PictureBounds();
+    return IsEmpty(cell) ? nullptr : ZorUI_ExtractSubBitmap(m_strip, cell.left, cell.top, cell.right, cell.bottom);
+}
+
+HBITMAP CZorBmpWndMap::GetActiveStretchBitmap(const RECT* target) const {
+    UniqueBitmap picture{GetActiveBitmap()};
+    if (!picture || (m_style & ZOR_BMPWND_STRETCH) == 0) {
+        return picture.release();
+    }
+    const RECT bounds = target ? *target : m_host.Window().ClientRect();
+    if (SizeOf(m_edges) == SIZE{}) {
+        return ZorUI_GetStretchImageEx(picture.get(), bounds.left, bounds.top, bounds.right, bounds.bottom);
+    }
+    return StretchAtSplits(picture.get(), bounds, TopLeft(m_edges));
+}
+
+void CZorBmpWndMap::ApplyBitmap(const RECT* target) {
+    const CWindow host = m_host.Window();
+    const RECT picture = PictureBounds();
+    if (IsEmpty(picture) || !host.IsWindow()) {
+        return;
+    }
+    if (m_style & ZOR_BMPWND_AUTOSIZE) {
+        const auto alive = m_host.Watch();
+        host.MoveWindow(RectAt(TopLeft(host.RectInParent()), SizeOf(picture)));
+        if (!alive) {
+            return;
+        }
+    }
+    host.Invalidate();
+    if (GivesShape(m_style)) {
+        ShapeHost(target);
+    }
+}
+
+void CZorBmpWndMap::ShapeHost(const RECT* target) const {
+    const UniqueBitmap picture{GetActiveStretchBitmap(target)};
+    UniqueRegion shape{ZorUI_BitmapToRegion(picture.get(), ZOR_COLOR_KEY, 0)};
+    // The faces of a button mostly share one outline, and setting it again would redo the window's frame.
+    if (!HasShape(m_host, shape.get())) {
+        m_host.Window().SetWindowRgn(std::move(shape), TRUE);
+    }
+}
