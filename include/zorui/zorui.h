@@ -1,6 +1,17 @@
 // Everything that ZorUI offers a C++ host.
 #pragma once
 
+#include <zorui/access/accessible_control.h>
+#include <zorui/access/accessible_object.h>
+#include <zorui/access/accessible_proxy.h>
+#include <zorui/access/accessible_view.h>
+#include <zorui/access/custom_items.h>
+#include <zorui/access/keyboard_hook.h>
+#include <zorui/access/keyboard_maps.h>
+#include <zorui/access/navigation_container.h>
+#include <zorui/access/navigation_messages.h>
+#include <zorui/access/navigation_objects.h>
+
 #include <zorui/richtext/html_drawer.h>
 #include <zorui/toolkit/bar_controls.h>
 #include <zorui/toolkit/basic_controls.h>
