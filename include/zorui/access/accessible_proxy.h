@@ -81,7 +81,8 @@ private:
     CZorCustomAccControl* Control() const { return m_control.lock().get(); }
     CZorCustomAccItem* ItemOf(LONG childId) const;
     bool IsValidChild(const VARIANT& child) const;
-    HRESULT CheckQuestion(const VARIANT& child, bool hasOutput) const;
+    HRESULT CheckCall(bool argumentsValid) const;
+    HRESULT CheckQuestion(const VARIANT& child, bool otherArgumentsValid) const;
     HRESULT Unsupported() const { return m_connected ? E_NOTIMPL : RPC_E_DISCONNECTED; }
     HRESULT GetText(const VARIANT& child, BSTR* text, StandardText ofWindow, ItemText ofItem) const;
     HRESULT PutText(const VARIANT& child, BSTR text, ItemTextSetter setter, DWORD event) const;

@@ -43,5 +43,8 @@ public:
     HWND GetSavedFocus() const { return m_savedFocus; }
 
 private:
+    void ForgetFocusIfHidden(zorui::Message& message);
+    void SaveFocusIfDeactivated(zorui::Message& message);
+
     HWND m_savedFocus = nullptr;
 };

@@ -70,6 +70,7 @@ public:
 private:
     LRESULT MoveFocusOn(zorui::Message& message);
     BOOL PlaceFocusInside(zorui::Message& message);
+    BOOL KeepsChord(zorui::Message& message) const;
     BOOL InsertWindow(zorui::Message& message);
     BOOL StoreRestoreTarget(zorui::Message& message);
     void TrackVisibility(zorui::Message& message);
