@@ -158,13 +158,13 @@ public:
     static COLORREF GetExtraColor4();
     static COLORREF GetExtraColor5();
 
-protected:
-    void RetireHandles() override;
-
     /// Cuts the left and right corner out of a border's opaque pixels. Regions that exist keep their
     /// handles. FALSE, and nothing changes, when the bitmap gives no region.
     static BOOL CreateTopCornerRgns(HBITMAP border, zorui::UniqueRegion& left, zorui::UniqueRegion& right);
     static BOOL CreateBottomCornerRgns(HBITMAP border, zorui::UniqueRegion& left, zorui::UniqueRegion& right);
+
+protected:
+    void RetireHandles() override;
 
 private:
     struct Colors {
