@@ -88,3 +88,7 @@
 #include <zorui/menus/menu_protocol.h>
 #include <zorui/menus/popup_menu.h>
 #include <zorui/toolkit/tooltip_ctrl.h>
+
+#include <zorui/frames/alpha_frame.h>
+#include <zorui/frames/dialog.h>
+#include <zorui/frames/skinned_frame.h>
