@@ -85,7 +85,12 @@
 #include <zorui/lists/std_header.h>
 #include <zorui/lists/std_list_view.h>
 #include <zorui/lists/tree.h>
+#include <zorui/menus/command_bar.h>
+#include <zorui/menus/command_bar_base.h>
+#include <zorui/menus/dib.h>
+#include <zorui/menus/flat_menu_window.h>
 #include <zorui/menus/menu_protocol.h>
+#include <zorui/menus/menu_shadows.h>
 #include <zorui/menus/popup_menu.h>
 #include <zorui/toolkit/tooltip_ctrl.h>
 

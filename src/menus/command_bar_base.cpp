@@ -252,8 +252,9 @@ BOOL CCommandBarCtrlImpl::AddIcon(HICON icon, UINT command) {
 BOOL CCommandBarCtrlImpl::AddBitmap(HBITMAP bitmap, UINT command) {
     // Masking blackens the transparent pixels of the bitmap that it is given.
     const UniqueBitmap copy{static_cast<HBITMAP>(::CopyImage(bitmap, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))};
-    return copy &&
-           AddImage(command, [&](HIMAGELIST images) { ::ImageList_AddMasked(images, copy.get(), m_settings.maskColor); });
+    return copy && AddImage(command, [&](HIMAGELIST images) {
+               ::ImageList_AddMasked(images, copy.get(), m_settings.maskColor);
+           });
 }
 
 BOOL CCommandBarCtrlImpl::ReplaceIcon(HICON icon, UINT command) {

@@ -264,8 +264,8 @@ LRESULT CALLBACK CCommandBarCtrlImpl::MessageHookProc(int code, WPARAM wParam, L
             return nullptr;
         }
         const auto& bars = thread->second.bars;
-        const auto busy =
-            std::ranges::find_if(bars, [](const auto* bar) { return bar->m_live.menuActive || bar->m_live.navigating; });
+        const auto busy = std::ranges::find_if(
+            bars, [](const auto* bar) { return bar->m_live.menuActive || bar->m_live.navigating; });
         return busy == bars.end() ? nullptr : *busy;
     };
 

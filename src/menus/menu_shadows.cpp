@@ -1,7 +1,7 @@
 #include <zorui/menus/menu_shadows.h>
 
 #include <zorui/c_api.h>
-#include <zorui/core/magic_window.h>
+#include <zorui/core/layered_window.h>
 
 #include <algorithm>
 #include <span>

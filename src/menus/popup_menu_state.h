@@ -1,0 +1,48 @@
+// The process-wide state behind CZorPopupMenu's static operations.
+#pragma once
+
+#include "menus/item_painting.h"
+#include "menus/menu_items.h"
+
+#include <zorui/menus/popup_menu.h>
+
+#include <optional>
+#include <vector>
+
+namespace zorui {
+
+struct PopupMenuColors {
+    COLORREF frame = 0xD99204;
+    COLORREF disabledText = 0x99A8AC;
+    COLORREF text = 0x000000;
+    COLORREF selectedText = 0xFFFFFF;
+    COLORREF gutter = kMenuGutterColor;
+    COLORREF selection = 0xEED0C1;
+    COLORREF background = 0xFFFFFF;
+    COLORREF highlight = 0x056BFF;
+};
+
+struct TrackedPopup {
+    HWND owner = nullptr;
+    int magicMode = ZorPopupMenuStyle::kMagicWithFlag;
+    BOOL shadow = FALSE;
+};
+
+struct PopupMenuState {
+    static PopupMenuState& Instance();
+
+    /// The innermost call of TrackPopupMenu; all zero when there is none.
+    TrackedPopup Current() const { return tracked.empty() ? TrackedPopup{} : tracked.back(); }
+
+    std::vector<TrackedPopup> tracked;
+    UniqueHook hook;
+    bool animationWasOn = false;
+    COLORREF border = ZorPopupMenuStyle{}.clrBorder;
+
+    OwnerDrawnItems<ZorMenuItemRec> items;
+    std::vector<UINT> highlighted;
+    std::optional<PopupMenuColors> colors;
+    UniqueFont font; ///< Made for the first item of a menu, and dropped after that menu.
+};
+
+} // namespace zorui
