@@ -1,0 +1,93 @@
+#include "richtext/markup/resources.h"
+
+#include <zorui/toolkit/module.h>
+#include <zorui/toolkit/strings.h>
+
+#include <algorithm>
+
+namespace zorui::markup {
+namespace {
+
+/// Markup must not be able to use up the process's GDI handles.
+constexpr std::size_t kMaxCachedPictures = 64;
+
+template <class Handle>
+Shared<Handle> Borrow(Handle handle) {
+    return {Shared<Handle>{}, handle};
+}
+
+/// Markup names the file, so none of its code may run.
+UniqueModule OpenAsData(std::wstring_view path) {
+    return UniqueModule{::LoadLibraryExW(std::wstring{path}.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
+}
+
+bool IsResourceId(int id) {
+    return id > 0 && id <= MAXWORD;
+}
+
+HANDLE LoadNamed(const PictureSource& source, HMODULE module, const wchar_t* name, UINT flags) {
+    return ::LoadImageW(module, name, static_cast<UINT>(source.type), source.width, source.height, flags);
+}
+
+HANDLE LoadById(const PictureSource& source, HMODULE module, int id, UINT flags) {
+    return module && IsResourceId(id) ? LoadNamed(source, module, MAKEINTRESOURCEW(id), flags) : nullptr;
+}
+
+Shared<HANDLE> Own(HANDLE picture, PictureType type) {
+    if (type == PictureType::kIcon) {
+        return UniqueIcon{static_cast<HICON>(picture)};
+    }
+    return UniqueBitmap{static_cast<HBITMAP>(picture)};
+}
+
+} // namespace
+
+HANDLE LoadPicture(const PictureSource& source, HMODULE resourceModule) {
+    const UINT flags = source.type == PictureType::kBitmap ? LR_DEFAULTSIZE | LR_CREATEDIBSECTION : 0;
+    if (source.resourceId != 0) {
+        return LoadById(source, ::GetModuleHandleW(nullptr), source.resourceId, 0);
+    }
+    if (!source.file.empty()) {
+        return LoadNamed(source, nullptr, std::wstring{source.file}.c_str(), flags | LR_LOADFROMFILE);
+    }
+    if (!source.modulePath.empty()) {
+        return LoadById(source, OpenAsData(source.modulePath).get(), source.moduleId, flags);
+    }
+    return LoadById(source, resourceModule, source.moduleId, flags);
+}
+
+std::wstring LoadMarkupString(int id, std::wstring_view modulePath, HMODULE module) {
+    const auto load = [id](HMODULE from) {
+        return from && IsResourceId(id) ? LoadResourceString(from, static_cast<UINT>(id)) : std::wstring{};
+    };
+    if (!modulePath.empty()) {
+        return load(OpenAsData(modulePath).get());
+    }
+    return load(module ? module : zorui::Module::ResourceInstance());
+}
+
+void Resources::SetModule(HMODULE module) {
+    ForgetPictures();
+    m_module = Borrow(module);
+}
+
+void Resources::SetModule(UniqueModule module) {
+    ForgetPictures();
+    m_module = std::move(module);
+}
+
+Shared<HANDLE> Resources::Picture(const PictureSource& source) {
+    if (!source.IsLoaded()) {
+        return Borrow(source.handle);
+    }
+    if (const auto cached = std::ranges::find(m_pictures, source, &CachedPicture::source); cached != m_pictures.end()) {
+        return cached->picture;
+    }
+    Shared<HANDLE> picture = Own(LoadPicture(source, Module()), source.type);
+    if (picture && m_pictures.size() < kMaxCachedPictures) {
+        m_pictures.push_back({source, picture});
+    }
+    return picture;
+}
+
+} // namespace zorui::markup
