@@ -1,0 +1,79 @@
+// The gallery: an ordinary host that shows every control.
+//
+//     gallery [--page NAME] [--screenshot FILE.png] | --list
+#include "main_window.h"
+#include "screenshot.h"
+
+#include <ole2.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace gallery;
+
+namespace {
+
+/// Time for animations to end and for the window system to show what was painted.
+constexpr UINT kSettleMilliseconds = 900;
+
+std::vector<std::wstring> g_arguments;
+MainWindow g_window;
+
+bool HasOption(std::wstring_view name) {
+    return std::ranges::find(g_arguments, name) != g_arguments.end();
+}
+
+/// What follows the option on the command line, or nothing.
+std::wstring Option(std::wstring_view name) {
+    const auto option = std::ranges::find(g_arguments, name);
+    return g_arguments.end() - option >= 2 ? *std::next(option) : std::wstring{};
+}
+
+// A posed page may be inside a menu's or a dialog's loop, which only ending the process is sure to leave.
+void CALLBACK TakeScreenshot(HWND, UINT, UINT_PTR, DWORD) {
+    std::exit(SaveScreenshot(g_window.WindowRect(), Option(L"--screenshot")) ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+void CALLBACK PoseForScreenshot(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    ::SetTimer(nullptr, 0, kSettleMilliseconds, TakeScreenshot);
+    g_window.CurrentPage()->Pose();
+}
+
+void RunMessageLoop() {
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
+    g_arguments.assign(__wargv + 1, __wargv + __argc);
+    if (HasOption(L"--list")) {
+        for (const PageInfo& page : Pages()) {
+            std::printf("%ls\n", page.name.c_str());
+        }
+        return EXIT_SUCCESS;
+    }
+
+    const auto page = HasOption(L"--page") ? std::ranges::find(Pages(), Option(L"--page"), &PageInfo::name) : Pages().begin();
+    if (page == Pages().end()) {
+        std::fputs("There is no such page; --list names them.\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    ::OleInitialize(nullptr);
+    if (HasOption(L"--screenshot")) {
+        ::SetCursorPos(0, 0);
+        ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, PoseForScreenshot);
+    }
+    g_window.Open(page - Pages().begin());
+    ::SetForegroundWindow(g_window);
+    RunMessageLoop();
+    ::OleUninitialize();
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gallery.h"
+
+namespace gallery {
+
+/// The index on the left, and the page chosen there on the right.
+class MainWindow : public zorui::CWindowImpl<> {
+public:
+    void Open(std::size_t pageIndex);
+    Page* CurrentPage() const { return m_page.get(); }
+
+    zorui::WindowClass GetWindowClass() const override;
+    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD mapId) override;
+
+private:
+    void CreateIndex();
+    void ShowPage(std::size_t pageIndex);
+    void OnSize();
+    void OnIndexCommand(zorui::Message& message);
+    void OnDrawIndexEntry(zorui::Message& message);
+
+    zorui::CWindow m_index;
+    std::unique_ptr<Page> m_page;
+};
+
+} // namespace gallery
