@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
     for (const auto& [name, row] : bench::Rows()) {
         if (name.find(wanted) != std::string::npos) {
             const double value = row.measure();
-            std::printf("%-76s %8.2f %8.2f  %s\n", name.c_str(), value, row.target, value <= row.target ? "ok" : "MISS");
+            std::printf("%-76s %8.2f %8.2f  %s\n", name.c_str(), value, row.target,
+                        value <= row.target ? "ok" : "MISS");
             std::fflush(stdout);
         }
     }

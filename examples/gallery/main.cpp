@@ -60,7 +60,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
         return EXIT_SUCCESS;
     }
 
-    const auto page = HasOption(L"--page") ? std::ranges::find(Pages(), Option(L"--page"), &PageInfo::name) : Pages().begin();
+    const auto page =
+        HasOption(L"--page") ? std::ranges::find(Pages(), Option(L"--page"), &PageInfo::name) : Pages().begin();
     if (page == Pages().end()) {
         std::fputs("There is no such page; --list names them.\n", stderr);
         return EXIT_FAILURE;

@@ -46,7 +46,8 @@ void MainWindow::Open(std::size_t pageIndex) {
 void MainWindow::CreateIndex() {
     constexpr DWORD kStyle =
         kChildWindowStyle | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT;
-    m_index = CreateWindowOfClass(WC_LISTBOXW, {.parent = m_hWnd, .placement = RECT{}, .style = kStyle, .id = kIndexId});
+    m_index =
+        CreateWindowOfClass(WC_LISTBOXW, {.parent = m_hWnd, .placement = RECT{}, .style = kStyle, .id = kIndexId});
     m_index.Send(LB_SETITEMHEIGHT, 0, kEntryHeight);
     for (const PageInfo& page : Pages()) {
         m_index.Send(LB_ADDSTRING, 0, &page);

@@ -67,7 +67,8 @@ int Canvas::Count(COLORREF color, const RECT& area) const {
     const RECT inside = Intersection(area, Bounds());
     int count = 0;
     for (int y = inside.top; y < inside.bottom; ++y) {
-        count += static_cast<int>(std::ranges::count(m_pixels.Row(y).subspan(inside.left, Width(inside)), color, ToColor));
+        count +=
+            static_cast<int>(std::ranges::count(m_pixels.Row(y).subspan(inside.left, Width(inside)), color, ToColor));
     }
     return count;
 }

@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     }
     if (passed) {
         for (const auto& [caseName, gdiObjects, windows] : g_growths) {
-            std::printf("LEAK: %d GDI objects, %d windows in each run of \"%s\"\n", gdiObjects, windows, caseName.c_str());
+            std::printf("LEAK: %d GDI objects, %d windows in each run of \"%s\"\n", gdiObjects, windows,
+                        caseName.c_str());
         }
     }
 

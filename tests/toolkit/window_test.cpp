@@ -266,7 +266,8 @@ TEST_CASE("modal dialogs nest, and each gets its final message after its run") {
     DialogProbe inner{&layout.header};
     outer.log = inner.log = &log;
     inner.On(WM_INITDIALOG, [&](Message& message) { return inner.EndDialog(message.lParam + 1); });
-    outer.On(WM_INITDIALOG, [&](Message& message) { return outer.EndDialog(inner.DoModal(outer, message.lParam) + 1); });
+    outer.On(WM_INITDIALOG,
+             [&](Message& message) { return outer.EndDialog(inner.DoModal(outer, message.lParam) + 1); });
 
     CHECK(outer.DoModal(host, 5) == 7);
     CHECK(log == Log{L"final", L"final"});
