@@ -10,6 +10,8 @@
 
 namespace zorui {
 
+static_assert(VT_EMPTY == 0, "A zeroed VARIANT is an empty one.");
+
 /// Empties the outputs that are there, so that no caller frees or reads garbage after a failure.
 /// Returns whether all of them are.
 template <class... Output>
