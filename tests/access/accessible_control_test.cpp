@@ -195,7 +195,7 @@ TEST_CASE("the focus is followed down into an item with items of its own") {
     strip.FocusItem(9);
 
     VARIANT focus{};
-    REQUIRE(ScreenReader{strip}->get_accFocus(&focus) == S_OK);
+    REQUIRE(ScreenReader { strip } -> get_accFocus(&focus) == S_OK);
     REQUIRE(focus.vt == VT_DISPATCH);
     const ScreenReader open{focus.pdispVal};
     CHECK(open.Focus() == 9);

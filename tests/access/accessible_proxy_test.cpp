@@ -76,8 +76,8 @@ TEST_CASE("a proxy's items form one column") {
         HRESULT status;
         LONG end;
     } cases[] = {
-        {NAVDIR_DOWN, 2, S_OK, 3},         {NAVDIR_NEXT, 3, S_FALSE, 0},  {NAVDIR_UP, 2, S_OK, 1},
-        {NAVDIR_PREVIOUS, 1, S_FALSE, 0},  {NAVDIR_RIGHT, 1, S_FALSE, 0}, {NAVDIR_LASTCHILD, 0, S_OK, 3},
+        {NAVDIR_DOWN, 2, S_OK, 3},          {NAVDIR_NEXT, 3, S_FALSE, 0},  {NAVDIR_UP, 2, S_OK, 1},
+        {NAVDIR_PREVIOUS, 1, S_FALSE, 0},   {NAVDIR_RIGHT, 1, S_FALSE, 0}, {NAVDIR_LASTCHILD, 0, S_OK, 3},
         {NAVDIR_FIRSTCHILD, 1, S_FALSE, 0}, {NAVDIR_MAX, 1, S_OK, 0},      {NAVDIR_NEXT, 4, E_INVALIDARG, 0},
     };
     for (const auto& [direction, start, status, end] : cases) {

@@ -32,7 +32,7 @@ struct ToolInfo : TOOLINFOW {
     }
 };
 
-static_assert(sizeof(void*) != 4 || TTTOOLINFOW_V2_SIZE == 44);
+static_assert(sizeof(void*) != 4 || offsetof(TOOLINFOW, lParam) + sizeof(LPARAM) == 44);
 
 class CToolTipCtrl : public ControlWrapper<CToolTipCtrl> {
 public:
