@@ -36,7 +36,7 @@ IZorSkinLoad::~IZorSkinLoad() = default;
 
 BOOL CZorSkinLoadResDll::Open(const WCHAR* path) {
     Free();
-    if (const std::wstring exactPath = path ? ExactModulePath(path) : L""; !exactPath.empty()) {
+    if (const std::wstring exactPath = path ? ExactModulePath(path) : std::wstring{}; !exactPath.empty()) {
         m_module.reset(::LoadLibraryW(exactPath.c_str()));
     }
     return m_module != nullptr;
@@ -110,5 +110,5 @@ std::wstring CZorSkinLoadDirFile::PathOf(const WCHAR* name) const {
         return {};
     }
     const std::wstring path = m_directory + L'\\' + name;
-    return path.size() < MAX_PATH ? path : L"";
+    return path.size() < MAX_PATH ? path : std::wstring{};
 }
