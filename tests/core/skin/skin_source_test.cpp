@@ -1,0 +1,89 @@
+#include "support/skins.h"
+#include "support/testing.h"
+
+#include <zorui/core/resource_module.h>
+#include <zorui/core/skin_source.h>
+
+namespace {
+
+class ScopedCurrentDirectory {
+public:
+    explicit ScopedCurrentDirectory(const TempFolder& folder) {
+        ::GetCurrentDirectoryW(MAX_PATH, m_previous);
+        ::SetCurrentDirectoryW(folder.Path().c_str());
+    }
+    ~ScopedCurrentDirectory() { ::SetCurrentDirectoryW(m_previous); }
+
+private:
+    wchar_t m_previous[MAX_PATH]{};
+};
+
+void WriteModuleSaying(const wchar_t* text, const std::wstring& path) {
+    MadeUpSkin{}.AddString(1, text).WriteModule(path);
+}
+
+std::wstring FirstString(IZorSkinLoad& source) {
+    wchar_t text[16]{};
+    source.LoadString(MAKEINTRESOURCEW(1), text, 16);
+    return text;
+}
+
+} // namespace
+
+TEST_CASE("a module source opens the very file that it is given, and frees the one before") {
+    const TempFolder folder;
+    WriteModuleSaying(L"local", folder / L"UILibRes.DLL");
+    WriteModuleSaying(L"bare", folder / L"skin");
+    WriteModuleSaying(L"other", folder / L"skin.dll");
+    const ScopedCurrentDirectory current{folder};
+
+    // The loader's search would find the library's own resource module under this name.
+    CZorSkinLoadResDll source;
+    REQUIRE(source.Open(L"UILibRes.DLL"));
+    CHECK(FirstString(source) == L"local");
+
+    REQUIRE(source.Open(L"skin"));
+    CHECK(FirstString(source) == L"bare");
+    CHECK_FALSE(::GetModuleHandleW((folder / L"UILibRes.DLL").c_str()));
+
+    CHECK_FALSE(source.Open(L"version.dll"));
+    CHECK_FALSE(source.GetModule());
+    CHECK(FirstString(source).empty());
+}
+
+TEST_CASE("a directory source reads its ini file and its bitmaps") {
+    const TempFolder folder;
+    folder.Write(L"ZorUI.ini", "[UILibString]\r\ngreeting=hello\r\n");
+    MadeUpSkin{}.AddBitmap(ZOR_IDB_CAPTION_BUTTONS, {3, 2}, kRed).WriteDirectory(folder);
+
+    CZorSkinLoadDirFile source;
+    wchar_t text[16]{};
+    CHECK(source.LoadString(L"greeting", text, 16) == 0);
+    REQUIRE(source.Open(folder.Path().c_str()));
+
+    CHECK(source.LoadString(L"greeting", text, 16) == 1);
+    CHECK(std::wstring{text} == L"hello");
+    CHECK(source.LoadString(L"missing", text, 16) == 1);
+    CHECK(std::wstring{text}.empty());
+    CHECK(source.LoadString(nullptr, text, 16) == 0);
+
+    const UniqueBitmap bitmap{source.LoadBitmap(L"capbuttons.bmp", TRUE)};
+    CHECK(Canvas{bitmap.get()}.Count(kRed) == 6);
+    CHECK_FALSE(source.LoadIcon(L"missing.ico"));
+}
+
+TEST_CASE("a directory source refuses other paths and keeps the one it has") {
+    const TempFolder folder;
+    MadeUpSkin{}.AddBitmap(ZOR_IDB_CAPTION_BUTTONS, {1, 1}, kRed).WriteDirectory(folder);
+    CZorSkinLoadDirFile source;
+    REQUIRE(source.Open(folder.Path().c_str()));
+
+    const std::wstring separators(MAX_PATH, L'\\');
+    CHECK_FALSE(source.Open(GetUILibResPath().c_str()));
+    CHECK_FALSE(source.Open((folder / L"missing").c_str()));
+    CHECK_FALSE(source.Open((folder / separators).c_str()));
+    CHECK_FALSE(source.Open(nullptr));
+
+    CHECK(UniqueBitmap{source.LoadBitmap(L"capbuttons.bmp", FALSE)}.get());
+    CHECK_FALSE(source.LoadBitmap((separators + L"capbuttons.bmp").c_str(), FALSE));
+}

@@ -1,0 +1,76 @@
+// Small made-up skins, and UI styles, that last for a scope.
+#pragma once
+
+#include <zorui/core/resource_ids.h>
+#include <zorui/core/settings.h>
+#include <zorui/toolkit/pixel_buffer.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing {
+
+/// A new, empty folder that is removed with its contents at the end of the scope.
+class TempFolder : zorui::Pinned {
+public:
+    TempFolder();
+    ~TempFolder();
+
+    const std::wstring& Path() const { return m_path; }
+    std::wstring operator/(std::wstring_view name) const { return (m_path + L'\\').append(name); }
+
+    /// Creates a file, and the folders on the way to it.
+    void Write(std::wstring_view name, std::string_view contents) const;
+
+private:
+    std::wstring m_path;
+};
+
+/// A skin that holds only what was added. Once loaded it is the current skin until the end of the scope.
+///
+///     MadeUpSkin skin;
+///     skin.AddStrip(ZOR_IDB_PROGRESS, {8, 4}, {kRed, kBlue}).AddString(ZOR_IDS_COLOR_TEXT, L"1,2,3").Load();
+class MadeUpSkin : zorui::Pinned {
+public:
+    ~MadeUpSkin();
+
+    /// Bitmaps are stored with 24 bits per pixel.
+    MadeUpSkin& AddBitmap(UINT id, const zorui::PixelBuffer& pixels);
+    MadeUpSkin& AddBitmap(UINT id, SIZE size, COLORREF color) { return AddStrip(id, size, {color}); }
+    /// One solid cell for each colour.
+    MadeUpSkin& AddStrip(UINT id, SIZE cell, const std::vector<COLORREF>& colors);
+    MadeUpSkin& AddString(UINT id, std::wstring_view text);
+    MadeUpSkin& AddVersionLanguage(LANGID language);
+
+    /// As a resource module. Call one of the two, once.
+    void Load();
+    /// As a directory, which has no strings and only the bitmaps that have file names.
+    void LoadAsDirectory();
+
+    void WriteModule(const std::wstring& path) const;
+    void WriteDirectory(const TempFolder& folder) const;
+
+private:
+    void MakeCurrent(const std::wstring& path);
+
+    std::map<UINT, std::string> m_bitmaps;
+    std::map<UINT, std::wstring> m_strings;
+    std::vector<LANGID> m_languages;
+    TempFolder m_folder;
+    std::wstring m_previousSkin;
+};
+
+/// Create it before the controls that are to have the style. The current skin is read anew at both ends,
+/// because the style decides how some of its pictures are cut.
+class ScopedUIStyle : zorui::Pinned {
+public:
+    explicit ScopedUIStyle(zorui::UIStyle style);
+    ~ScopedUIStyle();
+
+private:
+    zorui::UIStyle m_previous;
+};
+
+} // namespace testing
