@@ -1,18 +1,20 @@
 #include <zorui/core/safe_strings.h>
 
-#include <zorui/toolkit/strings.h>
-
-#include <climits>
 #include <cstdio>
 #include <cwchar>
 
-using namespace zorui;
+#define STRSAFE_NO_DEPRECATE
+#include <strsafe.h>
 
 namespace {
 
-/// A count above INT_MAX is a negative number that was converted on its way here.
+/// A count above the limit is a negative number that was converted on its way here.
 bool IsBuffer(const WCHAR* destination, size_t count) {
-    return destination && count > 0 && count <= INT_MAX;
+    return destination && count > 0 && count <= STRSAFE_MAX_CCH;
+}
+
+int LengthIfWhole(HRESULT result, const WCHAR* text) {
+    return SUCCEEDED(result) ? static_cast<int>(std::wcslen(text)) : 0;
 }
 
 } // namespace
@@ -21,17 +23,20 @@ int SafeStrCopy(WCHAR* destination, size_t count, const WCHAR* source) {
     if (!IsBuffer(destination, count)) {
         return 0;
     }
-    const std::wstring_view text = ViewOf(source);
-    const size_t copied = CopyTruncated({destination, count}, text);
-    return copied == text.size() ? static_cast<int>(copied) : 0;
+    const wchar_t* const text = source ? source : L"";
+    return LengthIfWhole(::StringCchCopyW(destination, count, text), destination);
 }
 
 int SafeStrCat(WCHAR* destination, size_t count, const WCHAR* source) {
     if (!IsBuffer(destination, count) || !source) {
         return 0;
     }
-    const size_t used = TextIn({destination, count - 1}).size();
-    return SafeStrCopy(destination + used, count - used, source);
+    const HRESULT result = ::StringCchCatW(destination, count, source);
+    if (FAILED(result)) {
+        // A buffer that came without a terminator is refused as it is.
+        destination[count - 1] = L'\0';
+    }
+    return LengthIfWhole(result, source);
 }
 
 int FormatString(WCHAR* destination, size_t count, const WCHAR* format, ...) {
@@ -39,7 +44,7 @@ int FormatString(WCHAR* destination, size_t count, const WCHAR* format, ...) {
     va_start(arguments, format);
     const HRESULT result = FormatStringV(destination, count, format, arguments);
     va_end(arguments);
-    return SUCCEEDED(result) ? static_cast<int>(std::wcslen(destination)) : 0;
+    return LengthIfWhole(result, destination);
 }
 
 HRESULT FormatStringV(WCHAR* destination, size_t count, const WCHAR* format, va_list arguments) {
@@ -51,5 +56,5 @@ HRESULT FormatStringV(WCHAR* destination, size_t count, const WCHAR* format, va_
     const int length = ::_vsnwprintf(destination, room, format, arguments);
     const bool fits = length >= 0 && static_cast<size_t>(length) <= room;
     destination[fits ? static_cast<size_t>(length) : room] = L'\0';
-    return fits ? S_OK : HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER);
+    return fits ? S_OK : STRSAFE_E_INSUFFICIENT_BUFFER;
 }
