@@ -27,8 +27,8 @@ struct Exhibit {
 
 constexpr int kImageListsTop = 54;
 constexpr int kBitmapsTop = 250;
-constexpr int kIconsTop = 404;
-constexpr int kColorsTop = 506;
+constexpr int kIconsTop = 430;
+constexpr int kColorsTop = 528;
 
 constexpr int Column(int index) {
     return kMargin + index * 108;
@@ -49,11 +49,11 @@ const Exhibit<HBITMAP> kBitmaps[] = {
     {{Column(1), kBitmapsTop}, L"Left border", Skin::GetBorderLeftBitmap},
     {{Column(2), kBitmapsTop}, L"Right border", Skin::GetBorderRightBitmap},
     {{Column(3), kBitmapsTop}, L"Bottom border", Skin::GetBorderBottomBitmap},
-    {{Column(4), kBitmapsTop}, L"Caption buttons", Skin::GetCapButtonsBitmap},
-    {{Column(0), kBitmapsTop + 60}, L"Group box", Skin::GetGroupBoxBkBitmap},
-    {{Column(1), kBitmapsTop + 60}, L"Small button", Skin::GetDlgButtonBkLowBitmap},
-    {{Column(2), kBitmapsTop + 60}, L"Panel grip", Skin::GetPanelResizeBitmap},
-    {{Column(3), kBitmapsTop + 60}, L"Menu arrow", Skin::GetMenuArrowBitmap},
+    {{Column(5), kBitmapsTop}, L"Caption buttons", Skin::GetCapButtonsBitmap},
+    {{Column(0), kBitmapsTop + 92}, L"Group box", Skin::GetGroupBoxBkBitmap},
+    {{Column(1), kBitmapsTop + 92}, L"Small button", Skin::GetDlgButtonBkLowBitmap},
+    {{Column(2), kBitmapsTop + 92}, L"Panel grip", Skin::GetPanelResizeBitmap},
+    {{Column(3), kBitmapsTop + 92}, L"Menu arrow", Skin::GetMenuArrowBitmap},
 };
 
 const Exhibit<HICON> kIcons[] = {

@@ -121,8 +121,6 @@ private:
     WORD m_count = 0;
 };
 
-extern template class ZORUI_API CZORUIArrayBase<void*, 16>;
-
 /// The same array of `Element*`, with int indices that may be negative or too large.
 template <class Element = void>
 class CZORUIPtrArray : public CZORUIArrayBase<void*, 16> {

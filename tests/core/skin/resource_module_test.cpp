@@ -77,8 +77,9 @@ TEST_CASE("a colour string needs three parts, of which the low bytes count") {
     const struct {
         const wchar_t* text;
         COLORREF color;
-    } cases[] = {{L"1,2,3", 0x030201}, {L"10, 20, 30", 0x1E140A}, {L"300,-1,256", 0x00FF2C}, {L"000000129,,1,5", 0x010001},
-                 {L"1,2", kFallback},  {L"1,2,", kFallback},      {L"", kFallback},          {nullptr, kFallback}};
+    } cases[] = {
+        {L"1,2,3", 0x030201}, {L"10, 20, 30", 0x1E140A}, {L"300,-1,256", 0x00FF2C}, {L"000000129,,1,5", 0x010001},
+        {L"1,2", kFallback},  {L"1,2,", kFallback},      {L"", kFallback},          {nullptr, kFallback}};
 
     for (const auto& [text, color] : cases) {
         CHECK(ParseColorString(text, kFallback) == color);

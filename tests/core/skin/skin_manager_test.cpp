@@ -113,9 +113,12 @@ TEST_CASE("colours come from the skin, and are the defaults in one that has no s
         COLORREF (*get)();
         UINT id;
         COLORREF fallback;
-    } colors[] = {{Skin::GetActiveCaptionTextColor, 31005, 0xFFFFFF}, {Skin::GetInactiveCaptionTextColor, 31006, 0xFFFFFF},
-                  {Skin::GetBkColor, 32119, 0xE7E7E7},                {Skin::GetTextColor, 32120, 0x333333},
-                  {Skin::GetDisabledTextColor, 32121, 0x979797},      {Skin::GetHotBorderColor, 32122, 0xBA7D2A},
+    } colors[] = {{Skin::GetActiveCaptionTextColor, 31005, 0xFFFFFF},
+                  {Skin::GetInactiveCaptionTextColor, 31006, 0xFFFFFF},
+                  {Skin::GetBkColor, 32119, 0xE7E7E7},
+                  {Skin::GetTextColor, 32120, 0x333333},
+                  {Skin::GetDisabledTextColor, 32121, 0x979797},
+                  {Skin::GetHotBorderColor, 32122, 0xBA7D2A},
                   {Skin::GetNormalBorderColor, 32123, 0x757575}};
 
     MadeUpSkin colored;

@@ -27,7 +27,7 @@ TEST_CASE("each version of Windows has its code") {
 
 TEST_CASE("composition and Aero follow the window manager") {
     const auto ask = FindExport<decltype(::DwmIsCompositionEnabled)>(GetDwmApiModule(), "DwmIsCompositionEnabled");
-    REQUIRE(ask != nullptr);
+    REQUIRE(static_cast<bool>(ask));
     BOOL composed = FALSE;
     ask(&composed);
 

@@ -79,7 +79,8 @@ TEST_CASE("UpdateLayeredWindow passes its arguments on") {
     POINT position{40, 50};
     POINT origin{};
     SIZE size{30, 10};
-    CHECK(CZorUIHelper::UpdateLayeredWindow(window, nullptr, &position, &size, picture, &origin, 0, nullptr, ULW_OPAQUE));
+    CHECK(
+        CZorUIHelper::UpdateLayeredWindow(window, nullptr, &position, &size, picture, &origin, 0, nullptr, ULW_OPAQUE));
 
     RECT bounds{};
     ::GetWindowRect(window, &bounds);

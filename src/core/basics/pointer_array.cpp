@@ -1,3 +1,0 @@
-#include <zorui/core/pointer_array.h>
-
-template class CZORUIArrayBase<void*, 16>;
