@@ -60,7 +60,7 @@ INT_PTR CALLBACK WindowChain::DialogProc(HWND window, UINT id, WPARAM wParam, LP
         return FALSE;
     }
     const Link* link = chain->LinkBelow(kAboveAll);
-    const auto result = link ? chain->Deliver(*link, {window, id, wParam, lParam}) : std::nullopt;
+    const auto result = link ? Delivery{*chain, *link, {window, id, wParam, lParam}}.Offer() : std::nullopt;
     if (id == WM_NCDESTROY) {
         chain->OnWindowDestroyed();
         return FALSE;
@@ -84,24 +84,12 @@ const WindowChain::Link* WindowChain::LinkBelow(Level level) const {
 }
 
 LRESULT WindowChain::SendBelow(Level level, const Message& message) {
-    while (const Link* link = LinkBelow(level)) {
-        level = link->level;
-        if (const auto result = Deliver(*link, message)) {
-            return *result;
-        }
+    if (const Link* link = LinkBelow(level)) {
+        Delivery delivery{*this, *link, message};
+        const auto result = delivery.Offer();
+        return result ? *result : delivery.SendBelow();
     }
     return m_destroyed ? 0 : ::CallWindowProcW(m_beneath, m_window, message.id, message.wParam, message.lParam);
-}
-
-std::optional<LRESULT> WindowChain::Deliver(Link link, const Message& message) {
-    Delivery delivery{*this, link, message};
-    LRESULT result = 0;
-    const BOOL handled =
-        link.object->ProcessWindowMessage(m_window, message.id, message.wParam, message.lParam, result, 0);
-
-    // Everything beneath frees its memory on WM_NCDESTROY, so that goes down exactly once.
-    const bool endsHere = message.id == WM_NCDESTROY ? delivery.m_sentBelow : handled && !delivery.m_abandoned;
-    return endsHere ? std::optional{result} : std::nullopt;
 }
 
 LRESULT WindowChain::SendBelow(const WindowObject& object, UINT id, WPARAM wParam, LPARAM lParam) {
@@ -252,6 +240,16 @@ WindowChain::Delivery* WindowChain::Delivery::To(const WindowObject& object) {
         delivery = delivery->Outer();
     }
     return delivery;
+}
+
+std::optional<LRESULT> WindowChain::Delivery::Offer() {
+    LRESULT result = 0;
+    const BOOL handled =
+        m_link.object->ProcessWindowMessage(Window(), m_message.id, m_message.wParam, m_message.lParam, result, 0);
+
+    // Everything beneath frees its memory on WM_NCDESTROY, so that goes down exactly once.
+    const bool endsHere = m_message.id == WM_NCDESTROY ? m_sentBelow : handled && !m_abandoned;
+    return endsHere ? std::optional{result} : std::nullopt;
 }
 
 LRESULT WindowChain::Delivery::SendBelow(const Message& message) {

@@ -56,7 +56,6 @@ private:
     void OnWindowDestroyed();
     const Link* LinkBelow(Level level) const;
     LRESULT SendBelow(Level level, const Message& message);
-    std::optional<LRESULT> Deliver(Link link, const Message& message);
 
     HWND m_window;
     Kind m_kind;
@@ -76,6 +75,9 @@ public:
     static Delivery* To(const WindowObject& object);
 
     HWND Window() const { return m_message.window; }
+
+    /// The result, if the message ends with this object.
+    std::optional<LRESULT> Offer();
     LRESULT SendBelow() { return SendBelow(m_message); }
     LRESULT SendBelow(const Message& message);
 
