@@ -94,6 +94,7 @@
 #include <zorui/menus/popup_menu.h>
 #include <zorui/toolkit/tooltip_ctrl.h>
 
+#include <zorui/controls/button_ex.h>
 #include <zorui/frames/alpha_frame.h>
 #include <zorui/frames/dialog.h>
 #include <zorui/frames/skinned_frame.h>

@@ -30,6 +30,15 @@ T FromParam(Param param) {
     }
 }
 
+/// Writes an out-parameter that the caller may have left null. Returns whether there was one.
+template <class T>
+bool StoreIfAsked(T* out, const std::type_identity_t<T>& value) {
+    if (out) {
+        *out = value;
+    }
+    return out != nullptr;
+}
+
 inline LPARAM PackPoint(POINT point) {
     return MAKELPARAM(point.x, point.y);
 }
