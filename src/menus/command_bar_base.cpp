@@ -77,6 +77,7 @@ BOOL CCommandBarCtrlImpl::ProcessWindowMessage(HWND window, UINT id, WPARAM wPar
         .Observe(WM_SETTINGCHANGE, &Bar::ReadSystemSettings)
 
         .AlternateMap(kHookMap)
+        .On(WM_SYSCHAR, &Bar::OnHookedSysChar)
         .On(WM_KEYDOWN, &Bar::OnHookedKeyDown)
         .On(WM_MOUSEMOVE, &Bar::OnHookedMouseMove)
         .On({WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN}, &Bar::OnHookedClick)

@@ -41,6 +41,12 @@ bool IsInput(UINT id) {
            (id >= WM_NCMOUSEMOVE && id <= WM_NCMBUTTONDBLCLK);
 }
 
+bool IsInMenuLoop() {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    return ::GetGUIThreadInfo(::GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE);
+}
+
 std::vector<HWND> VisibleOnly(std::vector<HWND> windows) {
     std::erase_if(windows, [](HWND window) { return !::IsWindowVisible(window); });
     return windows;
@@ -77,14 +83,19 @@ LRESULT CCommandBarCtrlImpl::OnHotItemChange(Message& message) {
     }
     const DWORD flags = message.As<NMTBHOTITEM>()->dwFlags;
     const bool enteringDisabledFrame = (flags & HICF_LEAVING) == 0 && !Frame().IsWindowEnabled();
-    const bool refused = (flags & HICF_MOUSE) && (m_live.poppedButton != kNoButton || enteringDisabledFrame);
+    const bool restingOverKeyboard = m_live.navigating && CursorPosition() == m_live.lastCursor;
+    const bool refused =
+        (flags & HICF_MOUSE) && (m_live.poppedButton != kNoButton || enteringDisabledFrame || restingOverKeyboard);
     return refused ? TRUE : message.PassOn();
 }
 
-// The system turns ALT, F10 and ALT with a character into SC_KEYMENU, whichever window has the focus.
+bool CCommandBarCtrlImpl::TakesKeys() const {
+    return IsWindowVisible() && IsWindowEnabled() && !::IsIconic(Frame()) && !IsInMenuLoop();
+}
+
+// The system turns ALT and F10 into SC_KEYMENU for the frame, whichever window has the focus.
 LRESULT CCommandBarCtrlImpl::OnFrameSysCommand(Message& message) {
-    if ((message.wParam & kSystemCommandMask) != SC_KEYMENU || !IsWindowVisible() || !IsWindowEnabled() ||
-        ::IsIconic(message.window)) {
+    if ((message.wParam & kSystemCommandMask) != SC_KEYMENU || !TakesKeys()) {
         return message.PassOn();
     }
     const auto key = message.LParamAs<wchar_t>();
@@ -112,6 +123,7 @@ void CCommandBarCtrlImpl::TakeFocus(int hotButton) {
         m_live.previousFocus = ::GetFocus();
     }
     m_live.navigating = true;
+    m_live.lastCursor = CursorPosition();
     SetFocus();
     if (!alive) {
         return;
@@ -187,6 +199,14 @@ void CCommandBarCtrlImpl::OnHookedClick(Message& message) {
     }
 }
 
+// ALT with a character stays with the window that has the focus, so the frame would never hear of it.
+void CCommandBarCtrlImpl::OnHookedSysChar(Message& message) {
+    if (const int button = ButtonWithMnemonic(message.WParamAs<wchar_t>()); button != kNoButton) {
+        message.As<MSG>()->message = WM_NULL;
+        OpenMenu(button, kSelectFirstItem);
+    }
+}
+
 void CCommandBarCtrlImpl::OnHookedKeyDown(Message& message) {
     if (m_live.poppedButton == kNoButton || m_live.contextMenu) {
         return;
@@ -210,7 +230,6 @@ void CCommandBarCtrlImpl::OnHookedKeyDown(Message& message) {
 }
 
 void CCommandBarCtrlImpl::OnHookedMouseMove(Message& message) {
-    // A window that opens or closes under a resting cursor also causes a WM_MOUSEMOVE.
     const POINT cursor = message.As<MSG>()->pt;
     if (m_live.poppedButton == kNoButton || m_live.contextMenu || cursor == std::exchange(m_live.lastCursor, cursor)) {
         return;
@@ -256,21 +275,28 @@ void CCommandBarCtrlImpl::LeaveMessageHook() {
     }
 }
 
-LRESULT CALLBACK CCommandBarCtrlImpl::MessageHookProc(int code, WPARAM wParam, LPARAM lParam) {
-    const auto barToTell = [wParam](const MSG& input) -> CCommandBarCtrlImpl* {
-        const std::lock_guard lock{Module::Lock()};
-        const auto thread = ThreadHooks().find(::GetCurrentThreadId());
-        if (thread == ThreadHooks().end() || !thread->second.IsFirstSight(input, (wParam & PM_REMOVE) != 0)) {
-            return nullptr;
+/// The bar that is to hear of this input, if any.
+CCommandBarCtrlImpl* CCommandBarCtrlImpl::BarConcernedWith(const MSG& input, bool removed) {
+    const std::lock_guard lock{Module::Lock()};
+    const auto thread = ThreadHooks().find(::GetCurrentThreadId());
+    if (thread == ThreadHooks().end()) {
+        return nullptr;
+    }
+    const bool firstSight = thread->second.IsFirstSight(input, removed);
+    for (CCommandBarCtrlImpl* const bar : thread->second.bars) {
+        const bool concerned = input.message == WM_SYSCHAR
+                                   ? removed && ::GetAncestor(input.hwnd, GA_ROOT) == bar->Frame() && bar->TakesKeys()
+                                   : firstSight && (bar->m_live.menuActive || bar->m_live.navigating);
+        if (concerned) {
+            return bar;
         }
-        const auto& bars = thread->second.bars;
-        const auto busy = std::ranges::find_if(
-            bars, [](const auto* bar) { return bar->m_live.menuActive || bar->m_live.navigating; });
-        return busy == bars.end() ? nullptr : *busy;
-    };
+    }
+    return nullptr;
+}
 
+LRESULT CALLBACK CCommandBarCtrlImpl::MessageHookProc(int code, WPARAM wParam, LPARAM lParam) {
     if (const auto* input = FromParam<const MSG*>(lParam); code == HC_ACTION && IsInput(input->message)) {
-        if (CCommandBarCtrlImpl* const bar = barToTell(*input)) {
+        if (CCommandBarCtrlImpl* const bar = BarConcernedWith(*input, (wParam & PM_REMOVE) != 0)) {
             LRESULT ignored = 0;
             bar->ProcessWindowMessage(input->hwnd, input->message, input->wParam, lParam, ignored, kHookMap);
         }

@@ -12,7 +12,7 @@ struct FlatPopup {
         : flat(new CFlatMenuWindow{gapWidth, kRed, kWhite, kGreen, {buttonLeft, 0, 0, 0}}) {
         host.UpdateWindow();
         const RECT bounds = host.ToScreen(RECT{50, 50, 150, 130});
-        window = CreateWindowOfClass(WC_STATICW, {.parent = host, .placement = bounds, .style = WS_POPUP | frameStyle});
+        window = CreateWindowOfClass(WC_STATICW, {host, bounds, nullptr, WS_POPUP | frameStyle, 0, {}});
         REQUIRE(flat->SubclassWindow(window));
     }
 

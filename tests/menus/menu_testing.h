@@ -90,6 +90,8 @@ inline void QueueKeys(std::initializer_list<WORD> keys) {
 /// opens a menu is followed by the next while that menu is up. Menus left open at the end are closed.
 inline void RunSteps(std::vector<std::function<void()>> steps) {
     static std::vector<std::function<void()>> waiting;
+    static std::size_t finished;
+    finished = 0;
     waiting.assign(steps.rbegin(), steps.rend());
     const UINT_PTR timer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR, DWORD) CALLBACK {
         if (waiting.empty()) {
@@ -99,8 +101,10 @@ inline void RunSteps(std::vector<std::function<void()>> steps) {
         const auto step = std::move(waiting.back());
         waiting.pop_back();
         step();
+        ++finished;
     });
-    CHECK(WaitUntil([] { return waiting.empty(); }));
+    // The system swallows a crash inside a timer procedure; that step then never finishes.
+    CHECK(WaitUntil([&] { return finished == steps.size(); }));
     PumpMessages();
     ::KillTimer(nullptr, timer);
 }

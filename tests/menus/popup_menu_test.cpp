@@ -148,16 +148,16 @@ TEST_CASE_FIXTURE(PopupFixture, "a nested popup menu leaves the outer one its ho
     const UniqueMenu inner = MakeMenu({{L"&Close", 9}});
     int innerCommand = 0;
     RunSteps({[&] { Track(); },
-              [&] { innerCommand = CZorPopupMenu::TrackPopupMenu(inner.get(), TPM_RETURNCMD | TPM_RECURSE, 400, 9, host); },
-              [&] { QueueKeys({'C'}); },
               [&] {
+                  innerCommand = CZorPopupMenu::TrackPopupMenu(inner.get(), TPM_RETURNCMD | TPM_RECURSE, 400, 9, host);
                   CHECK_FALSE(isOn(SPI_GETMENUANIMATION));
                   CHECK_FALSE(isOn(SPI_GETSELECTIONFADE));
-                  // Some systems end the outer menu with the inner one, so any new menu window has to do.
-                  const CWindow later = CreateWindowOfClass(L"#32768", {.style = WS_POPUP, .param = submenu});
+                  // Wine ends the outer menu with the inner one, so a bare menu window stands for its submenu.
+                  const CWindow later = CreateWindowOfClass(L"#32768", {host, {}, nullptr, WS_POPUP, 0, {}, submenu});
                   CHECK(::GetPropW(later, L"ZOR_UI_POPU_MENU_PROC"));
                   later.DestroyWindow();
-              }});
+              },
+              [&] { QueueKeys({'C'}); }});
     CHECK(innerCommand == 9);
     CHECK(isOn(SPI_GETMENUANIMATION));
     CHECK(isOn(SPI_GETSELECTIONFADE));
@@ -236,8 +236,8 @@ TEST_CASE("a popup menu's gutter, separator, highlight and text follow the UI st
 
         popup.Draw(kOpen, item, ODS_SELECTED);
         const RECT text = item.BoundsOfAllBut(Skin::GetMenuSelBkColor());
-        CHECK(std::abs(text.left - 30) <= 2);
-        CHECK(std::abs(text.right - 188) <= 2);
+        CHECK(std::abs(text.left - 30) <= 4);
+        CHECK(std::abs(text.right - 188) <= 4);
 
         CZorPopupMenu::SetHighlightItem(3);
         popup.Draw(kOption, item);

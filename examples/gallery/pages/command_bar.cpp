@@ -8,6 +8,7 @@ using namespace zorui;
 
 namespace {
 
+constexpr UINT kShowMessage = WM_APP;
 constexpr SIZE kFrameSize{kPageSize.cx - 2 * kMargin, 380};
 constexpr int kClassicFrameHeight = 110;
 
@@ -31,12 +32,14 @@ public:
         AddBand(m_toolbar);
         bar.AddToolBar(m_toolbar);
         bar.PrepareRebar();
-        ShowWindow(SW_SHOWNA);
+        // Later, so that it appears above a gallery that is itself only just opening.
+        Post(kShowMessage);
     }
 
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId) override {
         return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+            .On(kShowMessage, [this] { ShowWindow(SW_SHOWNA); })
             .On(WM_SIZE, [this] { m_rebar.Send(WM_SIZE); })
             .On(WM_COMMAND, &Frame::OnCommand)
             .Handled();

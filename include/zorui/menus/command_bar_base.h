@@ -95,7 +95,7 @@ public:
     /// The bar's own window is map 0.
     enum AlternateMap : DWORD {
         kFrameMap = 1,
-        kHookMap = 3, ///< The thread's input while a menu is open or the bar has the keyboard. lParam: MSG*.
+        kHookMap = 3, ///< The thread's mouse and key input that may concern the bar. lParam: the MSG.
     };
 
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
@@ -157,7 +157,7 @@ private:
         bool escaped = false;    ///< ESC closed the menu, which leaves the keyboard with the bar.
         bool navigating = false; ///< The bar has taken the focus, and no menu is open.
         HWND previousFocus = nullptr;
-        POINT lastCursor{};
+        POINT lastCursor{}; ///< A window that opens or closes sends a resting cursor a WM_MOUSEMOVE too.
     };
 
     // Life cycle and buttons
@@ -190,6 +190,7 @@ private:
     // Mouse and keyboard
     LRESULT OnDropDown(Message& message);
     LRESULT OnHotItemChange(Message& message);
+    bool TakesKeys() const;
     LRESULT OnFrameSysCommand(Message& message);
     void OnKeyDown(Message& message);
     void OnChar(Message& message);
@@ -197,6 +198,7 @@ private:
     void TakeFocus(int hotButton);
     void GiveFocusBack();
     void StopNavigating();
+    void OnHookedSysChar(Message& message);
     void OnHookedKeyDown(Message& message);
     void OnHookedMouseMove(Message& message);
     void OnHookedClick(Message& message);
@@ -205,6 +207,7 @@ private:
     // The thread's message hook
     void JoinMessageHook();
     void LeaveMessageHook();
+    static CCommandBarCtrlImpl* BarConcernedWith(const MSG& input, bool removed);
     static LRESULT CALLBACK MessageHookProc(int code, WPARAM wParam, LPARAM lParam);
 
     Settings m_settings;
