@@ -21,7 +21,8 @@ enum SampleCommand : UINT {
 };
 
 /// Appends a popup, which then belongs to `parent`, and returns it.
-inline HMENU AppendPopup(HMENU parent, const wchar_t* text, std::initializer_list<const wchar_t*> items, UINT state = 0) {
+inline HMENU AppendPopup(HMENU parent, const wchar_t* text, std::initializer_list<const wchar_t*> items,
+                         UINT state = 0) {
     const HMENU popup = ::CreatePopupMenu();
     for (const wchar_t* item : items) {
         ::AppendMenuW(popup, MF_STRING, kOtherCommand, item);

@@ -1,5 +1,7 @@
 #include "menus/item_painting.h"
 
+#include "core/drawing/surface.h"
+
 #include <zorui/c_api.h>
 #include <zorui/core/drawing/text.h>
 #include <zorui/core/skin_manager.h>
@@ -22,8 +24,6 @@ constexpr int kRadioDotCorner = 3;
 
 constexpr WORD kSystemCheckBitmap = 32760; ///< OBM_CHECK, which <windows.h> declares only on request.
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kDisabledArrowColor = 0xC0C0C0;
 
 /// The cells of the skin's arrow strip.
@@ -54,7 +54,7 @@ void PaintTriangle(HDC dc, const RECT& box, std::array<POINT, 3> fromMiddle, COL
 
 void PaintRadioDot(HDC dc, const RECT& box, int top) {
     const RECT dot = RectAt({box.left + kRadioDotLeft, box.top + top}, {kRadioDotSize, kRadioDotSize});
-    const ScopedSolidStyle style{dc, kBlack};
+    const ScopedSolidStyle style{dc, kBlackColor};
     ::RoundRect(dc, dot.left, dot.top, dot.right, dot.bottom, kRadioDotCorner, kRadioDotCorner);
 }
 
@@ -62,7 +62,7 @@ void PaintSystemCheck(HDC dc, const RECT& box, COLORREF background, bool grayed)
     const UniqueBitmap check{::LoadBitmapW(nullptr, MAKEINTRESOURCEW(kSystemCheckBitmap))};
     const RECT place = Offset(Centered(BitmapSize(check.get()), box), 1, 0);
     // The bitmap is monochrome, so it takes both of its colours from the DC.
-    const ScopedTextColor markColor{dc, kBlack};
+    const ScopedTextColor markColor{dc, kBlackColor};
     const ScopedBkColor backgroundColor{dc, background};
     ::DrawStateW(dc, nullptr, nullptr, ToParam(check.get()), 0, place.left, place.top, Width(place), Height(place),
                  DST_BITMAP | (grayed ? DSS_DISABLED : DSS_NORMAL));
@@ -179,7 +179,7 @@ bool PaintSubMenuArrow(HDC dc, const RECT& box, bool selected, bool enabled) {
     if (const HBITMAP arrow = CZorSkinMgrUILib::GetMenuArrowBitmap()) {
         return PaintSkinArrow(dc, box, arrow, selected, enabled);
     }
-    const COLORREF enabledColor = selected ? kWhite : kBlack;
+    const COLORREF enabledColor = selected ? kWhiteColor : kBlackColor;
     PaintTriangle(dc, box, {{{-2, 2}, {-2, -2}, {1, 0}}}, enabled ? enabledColor : kDisabledArrowColor);
     return true;
 }

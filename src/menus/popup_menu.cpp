@@ -1,6 +1,7 @@
 // Preparing and tracking a popup menu, and the hook that gives its windows their frame.
 #include <zorui/menus/popup_menu.h>
 
+#include "core/drawing/surface.h"
 #include "menus/menu_tracking.h"
 #include "menus/popup_menu_state.h"
 
@@ -24,7 +25,6 @@ PopupMenuState& PopupMenuState::Instance() {
 namespace {
 
 constexpr wchar_t kPreviousProcedureProp[] = L"ZOR_UI_POPU_MENU_PROC";
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kOpaquePercent = 100;
 
 PopupMenuState& State() {
@@ -69,7 +69,7 @@ void DressMenuWindow(HWND window) {
     if (GetSkinMgr()) {
         state.border = CZorSkinMgrUILib::GetMenuFrameColor();
     }
-    auto frame = std::make_unique<CFlatMenuWindow>(0, state.border, kWhite, kWhite, RECT{});
+    auto frame = std::make_unique<CFlatMenuWindow>(0, state.border, kWhiteColor, kWhiteColor, RECT{});
     frame->SetShadow(state.Current().shadow);
     frame->SetLayered(state.Current().magicMode == ZorPopupMenuStyle::kMagicAlways || ZorUI_GetMagicWindowFlag());
     GiveFlatFrame(window, std::move(frame));

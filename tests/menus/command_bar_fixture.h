@@ -70,12 +70,15 @@ struct BarFixture {
         return commands;
     }
 
-    UniqueMenu menu = MakeMenu(
-        {{L"&File", 0, 0, {{L"&Open\tCtrl+O", kOpen}, {}, {L"&Recent", 0, 0, {{L"&1", kFirstRecent}}}, {L"E&xit", kExit}}},
-         {L"&Edit", 0, 0, {{L"&Copy", kCopy}, {L"&Cut", kCut}}},
-         {L"&Locked", 0, MF_GRAYED, {{L"Never", 1}}},
-         {L"Q&&A &Help", 0, 0, {{L"&About", kAbout}}}},
-        ::CreateMenu());
+    UniqueMenu menu =
+        MakeMenu({{L"&File",
+                   0,
+                   0,
+                   {{L"&Open\tCtrl+O", kOpen}, {}, {L"&Recent", 0, 0, {{L"&1", kFirstRecent}}}, {L"E&xit", kExit}}},
+                  {L"&Edit", 0, 0, {{L"&Copy", kCopy}, {L"&Cut", kCut}}},
+                  {L"&Locked", 0, MF_GRAYED, {{L"Never", 1}}},
+                  {L"Q&&A &Help", 0, 0, {{L"&About", kAbout}}}},
+                 ::CreateMenu());
     std::unique_ptr<CCommandBarXPCtrl> bar = std::make_unique<CCommandBarXPCtrl>();
     HostWindow frame;
     CReBarCtrl rebar;

@@ -57,7 +57,9 @@ TEST_CASE_FIXTURE(BarFixture, "a click opens a menu, the mouse moves on to its n
 
 TEST_CASE_FIXTURE(BarFixture, "ALT and F10 lend the bar the keyboard until they, ESC or a click take it back") {
     const std::function<void()> waysBack[] = {[] { PressKey(VK_MENU); }, [] { PressKey(VK_ESCAPE); },
-                                              [&] { Click(frame, {400, 300}); }};
+                                              [&] {
+                                                  Click(frame, {400, 300});
+                                              }};
     WORD wayIn = VK_F10;
     for (const auto& wayBack : waysBack) {
         PressKey(std::exchange(wayIn, VK_MENU));
@@ -74,7 +76,8 @@ TEST_CASE_FIXTURE(BarFixture, "ALT and F10 lend the bar the keyboard until they,
     CHECK(edit.Text().empty());
 }
 
-TEST_CASE_FIXTURE(BarFixture, "arrow keys go through submenus and on to the next menu, and ESC backs out step by step") {
+TEST_CASE_FIXTURE(BarFixture,
+                  "arrow keys go through submenus and on to the next menu, and ESC backs out step by step") {
     const HMENU recent = ::GetSubMenu(Submenu(kFile), kRecentItem);
     const auto expect = [&](int button, bool inRecent, std::vector<WORD> thenKeys) {
         return [=, this] {
@@ -102,9 +105,11 @@ TEST_CASE_FIXTURE(BarFixture, "arrow keys go through submenus and on to the next
 TEST_CASE_FIXTURE(BarFixture, "mnemonics open menus and run items, and a top-level command runs at once") {
     ::AppendMenuW(menu.get(), MF_STRING, 500, L"&Go");
     bar->AttachMenu(menu.get());
-    RunSteps({[] { QueueKeys({VK_MENU, 'F'}); }, [] { QueueKeys({'X'}); }, [] { QueueWithAlt('H'); },
-              [] { QueueKeys({'A'}); }, [] { QueueWithAlt('L'); }, [&] { CHECK(OpenMenu() == kNoMenu); },
-              [] { QueueWithAlt('G'); }});
+    RunSteps({[] {
+                  QueueKeys({VK_MENU, 'F'});
+              },
+              [] { QueueKeys({'X'}); }, [] { QueueWithAlt('H'); }, [] { QueueKeys({'A'}); }, [] { QueueWithAlt('L'); },
+              [&] { CHECK(OpenMenu() == kNoMenu); }, [] { QueueWithAlt('G'); }});
     CHECK(TakeMenuCommands() == std::vector<UINT>{kExit, kAbout, 500});
 
     WhileOpen(kEdit, [&] {

@@ -37,16 +37,17 @@ UINT BandHeight(CReBarCtrl rebar, int index) {
 TEST_CASE_FIXTURE(LookFixture, "only the menu under the button has a gap in its border") {
     bar->SetFrameColor(kRed);
     frame.Send(WM_SETTINGCHANGE);
-    RunSteps({[&] { bar->DoPopupMenu(kFile, false); },
-              [&] {
-                  const Canvas shown = Canvas::OfWindow(WindowShowing(Submenu(kFile)));
-                  const int buttonWidth = Width(bar->ItemRect(kFile));
-                  CHECK(shown.At(buttonWidth - 1, 0) == kGutter);
-                  CHECK(shown.At(buttonWidth, 0) == kRed);
-                  CHECK(ButtonCorner(kFile) == Skin::GetCmdBarAccentColor());
-                  QueueKeys({'R'});
-              },
-              [&] { CHECK(Canvas::OfWindow(WindowShowing(::GetSubMenu(Submenu(kFile), kRecentItem))).At(5, 0) == kRed); }});
+    RunSteps(
+        {[&] { bar->DoPopupMenu(kFile, false); },
+         [&] {
+             const Canvas shown = Canvas::OfWindow(WindowShowing(Submenu(kFile)));
+             const int buttonWidth = Width(bar->ItemRect(kFile));
+             CHECK(shown.At(buttonWidth - 1, 0) == kGutter);
+             CHECK(shown.At(buttonWidth, 0) == kRed);
+             CHECK(ButtonCorner(kFile) == Skin::GetCmdBarAccentColor());
+             QueueKeys({'R'});
+         },
+         [&] { CHECK(Canvas::OfWindow(WindowShowing(::GetSubMenu(Submenu(kFile), kRecentItem))).At(5, 0) == kRed); }});
 }
 
 TEST_CASE_FIXTURE(LookFixture, "the bar's items are measured in its font, which outlasts a change of the system's") {

@@ -117,11 +117,11 @@ TEST_CASE("a shadow darkens what lies behind it, and only within its band") {
         BOOL right;
         POINT at;
         int divisor;
-    } cases[] = {{{5, 30}, TRUE, {0, 0}, 18},   {{5, 30}, TRUE, {0, 10}, 26},  {{5, 30}, TRUE, {4, 10}, 18},
-                 {{5, 30}, TRUE, {1, 3}, 20},   {{30, 5}, FALSE, {0, 0}, 18},  {{30, 5}, FALSE, {4, 1}, 22},
-                 {{30, 5}, FALSE, {23, 0}, 24}, {{30, 5}, FALSE, {10, 4}, 16}, {{30, 5}, FALSE, {24, 0}, 21},
-                 {{30, 5}, FALSE, {28, 1}, 17}, {{30, 5}, FALSE, {29, 0}, 16}, {{20, 20}, TRUE, {13, 10}, 16},
-                 {{20, 20}, FALSE, {8, 12}, 16}, {{1, 1}, TRUE, {0, 0}, 18},   {{1, 1}, FALSE, {0, 0}, 16}};
+    } cases[] = {{{5, 30}, TRUE, {0, 0}, 18},    {{5, 30}, TRUE, {0, 10}, 26},  {{5, 30}, TRUE, {4, 10}, 18},
+                 {{5, 30}, TRUE, {1, 3}, 20},    {{30, 5}, FALSE, {0, 0}, 18},  {{30, 5}, FALSE, {4, 1}, 22},
+                 {{30, 5}, FALSE, {23, 0}, 24},  {{30, 5}, FALSE, {10, 4}, 16}, {{30, 5}, FALSE, {24, 0}, 21},
+                 {{30, 5}, FALSE, {28, 1}, 17},  {{30, 5}, FALSE, {29, 0}, 16}, {{20, 20}, TRUE, {13, 10}, 16},
+                 {{20, 20}, FALSE, {8, 12}, 16}, {{1, 1}, TRUE, {0, 0}, 18},    {{1, 1}, FALSE, {0, 0}, 16}};
     for (const auto& [size, right, at, divisor] : cases) {
         CHECK(shade(size, right, at) == 255 * 16 / divisor);
     }

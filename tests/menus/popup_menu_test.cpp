@@ -124,7 +124,9 @@ TEST_CASE_FIXTURE(PopupFixture, "a popup menu is a magic window as its mode and 
     } cases[] = {{0, TRUE, true}, {3, FALSE, true}, {1, TRUE, false}};
     for (const auto& row : cases) {
         ZorUI_SetMagicWindowFlag(row.flag);
-        RunSteps({[&] { Track({row.mode, TRUE, 0}); },
+        RunSteps({[&] {
+                      Track({row.mode, TRUE, 0});
+                  },
                   [&] {
                       CHECK((ZorUI_IsMagicWindow(WindowShowing(menu)) != FALSE) == row.magic);
                       CHECK((::GetPropW(WindowShowing(menu), kNoRemoteControlProp) != nullptr) == row.magic);
@@ -232,7 +234,8 @@ TEST_CASE("a popup menu's gutter, separator, highlight and text follow the UI st
         const Canvas separator{SIZE{200, 5}};
         popup.Draw(kSeparator, separator);
         CHECK(separator.At(5, 0) == (classic ? 0xE8E5E6 : 0xFFFFFF));
-        CHECK(separator.BoundsOf(classic ? 0x99A8AC : 0xEBEBEB) == (classic ? RECT{34, 2, 200, 3} : RECT{24, 0, 200, 5}));
+        CHECK(separator.BoundsOf(classic ? 0x99A8AC : 0xEBEBEB) ==
+              (classic ? RECT{34, 2, 200, 3} : RECT{24, 0, 200, 5}));
 
         popup.Draw(kOpen, item, ODS_SELECTED);
         const RECT text = item.BoundsOfAllBut(Skin::GetMenuSelBkColor());
