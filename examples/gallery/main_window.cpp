@@ -24,6 +24,7 @@ WindowClass MainWindow::GetWindowClass() const {
 BOOL MainWindow::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                                       DWORD mapId) {
     return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+        .Chain<CZorNCDrawBase>()
         .Observe(WM_CREATE, &MainWindow::CreateIndex)
         .Observe(WM_SIZE, &MainWindow::OnSize)
         .Observe(WM_DESTROY, [] { ::PostQuitMessage(0); })

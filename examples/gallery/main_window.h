@@ -2,11 +2,15 @@
 
 #include "gallery.h"
 
+#include <zorui/frames/skinned_frame.h>
+
 namespace gallery {
 
 /// The index on the left, and the page chosen there on the right.
-class MainWindow : public zorui::CWindowImpl<> {
+class MainWindow : public zorui::CWindowImpl<>, public CZorNCDrawBase {
 public:
+    MainWindow() : CZorNCDrawBase(this) {}
+
     void Open(std::size_t pageIndex);
     Page* CurrentPage() const { return m_page.get(); }
 
