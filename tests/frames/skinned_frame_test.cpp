@@ -2,8 +2,7 @@
 
 #include <zorui/c_api.h>
 #include <zorui/core/monitor.h>
-#include <zorui/core/skin_manager.h>
-#include <zorui/toolkit/gdi.h>
+#include <zorui/core/resource_module.h>
 
 namespace {
 
@@ -187,8 +186,7 @@ TEST_CASE_FIXTURE(Framed, "frame: the caption follows the window's text, and the
     const int before = ink(kCyan);
     CHECK(before > 0);
 
-    LOGFONTW heavy{.lfHeight = -22, .lfWeight = FW_BOLD, .lfFaceName = L"Tahoma"};
-    const HFONT font = ::CreateFontIndirectW(&heavy);
+    const HFONT font = CreateFontFromSpec(L"Tahoma,-22", TRUE);
     window.SetNCFont(font, TRUE);
     window.SetNCFont(nullptr);
     CHECK(::GetObjectType(font) == 0);
