@@ -26,7 +26,8 @@ TEST_CASE_FIXTURE(AlphaFramed, "alpha frame: the host shows its client area and 
 }
 
 TEST_CASE_FIXTURE(AlphaFramed, "alpha frame: the bitmaps' alpha reaches the layered picture, in the host's state") {
-    const PixelBuffer top = MakePicture({10, 60}, [](int, int y) { return y < 30 ? RGB(100, 0, 0) : RGB(0, 0, 100); }, 128);
+    const PixelBuffer top = MakePicture(
+        {10, 60}, [](int, int y) { return y < 30 ? RGB(100, 0, 0) : RGB(0, 0, 100); }, 128);
     frame.SetCaptionBitmap(top.Bitmap());
     host.Open(kPopup);
 

@@ -69,9 +69,9 @@ TEST_CASE_FIXTURE(Framed, "frame: the skin's bitmaps give the thickness, the cor
 TEST_CASE_FIXTURE(Framed, "frame: hit testing finds icon, buttons and caption and leaves the rim to the system") {
     window.Open();
     const std::pair<POINT, int> parts[] = {
-        {{276, 5}, HTCLOSE},  {{291, 18}, HTCLOSE},     {{275, 12}, HTCAPTION},     {{292, 12}, HTCAPTION},
-        {kOnCaption, HTCAPTION}, {kOnMaximize, HTMAXBUTTON}, {kOnMinimize, HTMINBUTTON}, {{10, 12}, HTCAPTION},
-        {{150, 1}, HTTOP},    {{1, 100}, HTLEFT},       {{299, 199}, HTBOTTOMRIGHT}, {{150, 24}, HTCLIENT}};
+        {{276, 5}, HTCLOSE},     {{291, 18}, HTCLOSE},       {{275, 12}, HTCAPTION},      {{292, 12}, HTCAPTION},
+        {kOnCaption, HTCAPTION}, {kOnMaximize, HTMAXBUTTON}, {kOnMinimize, HTMINBUTTON},  {{10, 12}, HTCAPTION},
+        {{150, 1}, HTTOP},       {{1, 100}, HTLEFT},         {{299, 199}, HTBOTTOMRIGHT}, {{150, 24}, HTCLIENT}};
     for (const auto& [point, part] : parts) {
         CAPTURE(point);
         CHECK(window.HitTest(point) == part);

@@ -17,7 +17,8 @@ using namespace testing;
 
 namespace {
 
-constexpr int kRerunsOfSuspects = 2;
+// Wine's cached DCs keep or drop a region, so one case can undo what another filled until it runs alone.
+constexpr int kRerunsOfSuspects = 4;
 
 struct Growth {
     std::string caseName;
