@@ -94,6 +94,8 @@
 #include <zorui/menus/popup_menu.h>
 #include <zorui/toolkit/tooltip_ctrl.h>
 
+#include <zorui/controls/bitmap_button.h>
+#include <zorui/controls/button_codes.h>
 #include <zorui/controls/button_ex.h>
 #include <zorui/frames/alpha_frame.h>
 #include <zorui/frames/dialog.h>

@@ -8,11 +8,13 @@
 // group. Image lists, strips and fonts stay the host's and must live while they are set.
 //
 // The notify window, or else the parent, gets WM_COMMAND with BN_CLICKED, ZOR_BN_LEFTPART or
-// ZOR_BN_RIGHTPART, and WM_NOTIFY with the ZOR_NM_BUTTON_ codes.
+// ZOR_BN_RIGHTPART, and WM_NOTIFY with the ZOR_NM_BUTTON_ codes. The padding of a missing image still
+// counts as that image's part.
 #pragma once
 
 #include <zorui/access/accessible_control.h>
 #include <zorui/access/keyboard_maps.h>
+#include <zorui/controls/button_codes.h>
 #include <zorui/core/drawing/alpha_strip.h>
 #include <zorui/core/mixins/bitmap_window_map.h>
 #include <zorui/core/mixins/mouse_hover.h>
@@ -48,10 +50,6 @@ inline constexpr int ZOR_BUTTON_LAYOUT_STACKED = 2;
 // Custom style flags.
 inline constexpr UINT ZOR_BUTTON_FIXED_IMAGE_RECTS = 0x1; ///< The fixed rectangles, not the images, size the parts.
 inline constexpr UINT ZOR_BUTTON_HIDE_TEXT = 0x2;
-
-// WM_COMMAND codes for a release over an image part. Without an image, its padding still counts as one.
-inline constexpr WORD ZOR_BN_LEFTPART = 10;
-inline constexpr WORD ZOR_BN_RIGHTPART = 20;
 
 /// With a ZorButtonDrawText. A nonzero answer means that the owner has drawn the text.
 inline constexpr UINT ZOR_NM_BUTTON_DRAWTEXT = 351;
