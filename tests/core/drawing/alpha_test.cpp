@@ -5,12 +5,9 @@
 #include <zorui/core/resource_module.h>
 #include <zorui/toolkit/gdi.h>
 
-#include <doctest/doctest.h>
-
 #include <vector>
 
 using namespace pictures;
-using namespace zorui;
 
 namespace {
 
@@ -36,7 +33,7 @@ TEST_CASE("strips: cells are addressed by index, and only those that exist") {
     const CZorAlphaStrip strip{picture.Bitmap(), 3};
     SIZE cell{};
     REQUIRE(strip.GetImageCellSize(&cell));
-    CHECK((cell == SIZE{2, 1}));
+    CHECK(cell == SIZE{2, 1});
     CHECK(TakeArt(strip.GetSubBitmap(2)) == "bb");
     CHECK(strip.GetSubBitmap(3) == nullptr);
 
@@ -55,11 +52,11 @@ TEST_CASE("strips: premultiplying spares alpha 0 and 255, and drawing blends") {
     REQUIRE(strip.CreateFromBitmap(straight.Bitmap(), 3, TRUE) == 1);
     CHECK(PixelsOf(Take(strip.Duplicate())) == Pixels{0x807F0000, 0x00123456, 0xFF00FF00});
 
-    const Sheet sheet{2, 1, kB};
+    const Sheet sheet{2, 1, kBlue};
     strip.DrawBitmap(sheet, 0, 0, 0);
     strip.DrawBlend(sheet, 2, 1, 0, 51);
-    CHECK(sheet.ColorAt(0) == RGB(127, 0, 127));
-    CHECK(sheet.ColorAt(1) == RGB(0, 51, 204));
+    CHECK(sheet.At(0, 0) == RGB(127, 0, 127));
+    CHECK(sheet.At(1, 0) == RGB(0, 51, 204));
 }
 
 TEST_CASE("strips: the owning kind frees what it replaces and copies deeply") {
@@ -114,13 +111,13 @@ TEST_CASE("alpha: blending") {
     CHECK(ZorUI_AlphaBlend3232(base.Bitmap(), WithDepth(overlay, 24).get(), 0, 0) == nullptr);
 
     const Sheet source{RowOf({0x33FF0000})};
-    const Sheet sheet{6, 1, kB};
+    const Sheet sheet{6, 1, kBlue};
     BlendBlt(sheet, 0, 0, 1, 1, source, 0, 0, 40);
     BlendBlt(sheet, 1, 0, 1, 1, source, 0, 0, 150);
     BlendBitmapPixels(sheet, 2, 0, 1, 1, source, 0, 0);
     CHECK(DrawAlphaBitmapCentered(sheet, {{3, 0, 6, 1}, RowOf({0xFF00FF00}).Bitmap()}));
-    CHECK(sheet.ColorAt(0) == RGB(102, 0, 153));
-    CHECK(sheet.ColorAt(2) == RGB(51, 0, 204));
+    CHECK(sheet.At(0, 0) == RGB(102, 0, 153));
+    CHECK(sheet.At(2, 0) == RGB(51, 0, 204));
     CHECK(sheet.Art() == "?r?bgb");
 }
 
@@ -129,13 +126,13 @@ TEST_CASE("alpha text: the text gets its opacity and the rest keeps its own") {
     RECT bounds{10, 2, 40, 22};
     const PixelBuffer image = Filled({40, 24}, 0x33000033);
     const Pixels copy =
-        PixelsOf(Take(ZorUI_DrawText2AlphaBmp(image.Bitmap(), L"H", font.get(), &bounds, DT_LEFT, kR, 102)));
+        PixelsOf(Take(ZorUI_DrawText2AlphaBmp(image.Bitmap(), L"H", font.get(), &bounds, DT_LEFT, kRed, 102)));
     const auto inked = std::ranges::count(copy, 0x8466001E);
     CHECK(inked > 10);
     CHECK(inked + std::ranges::count(copy, 0x33000033) == 40 * 24);
 
     const BitmapDC dc{image.Bitmap()};
-    CHECK(ZorUI_DrawText2AlphaBmpEx(dc, L"H", 0, &bounds, DT_LEFT, kR, font.get(), 102));
+    CHECK(ZorUI_DrawText2AlphaBmpEx(dc, L"H", 0, &bounds, DT_LEFT, kRed, font.get(), 102));
     CHECK(::GetCurrentObject(dc, OBJ_BITMAP) == image.Bitmap());
     CHECK((PixelsOf(image) == copy));
 }
@@ -143,9 +140,9 @@ TEST_CASE("alpha text: the text gets its opacity and the rest keeps its own") {
 TEST_CASE("alpha text: needs a 32-bit bitmap") {
     RECT bounds{0, 0, 20, 20};
     const UniqueBitmap shallow = WithDepth(Filled({20, 20}, 0), 24);
-    CHECK(ZorUI_DrawText2AlphaBmp(shallow.get(), L"H", nullptr, &bounds, 0, kR, 255) == nullptr);
+    CHECK(ZorUI_DrawText2AlphaBmp(shallow.get(), L"H", nullptr, &bounds, 0, kRed, 255) == nullptr);
     const BitmapDC dc{shallow.get()};
-    CHECK_FALSE(ZorUI_DrawText2AlphaBmpEx(dc, L"H", 0, &bounds, 0, kR, nullptr, 255));
+    CHECK_FALSE(ZorUI_DrawText2AlphaBmpEx(dc, L"H", 0, &bounds, 0, kRed, nullptr, 255));
     CHECK(::GetCurrentObject(dc, OBJ_BITMAP) == shallow.get());
 }
 
@@ -154,7 +151,7 @@ TEST_CASE("alpha text: blurring averages inner pixels from their old neighbours"
     image.Row(1)[1] = 0x5A090909;
     CZorAlphaStrip strip{image.Bitmap()};
     RECT bounds{0, 0, 5, 4};
-    CHECK(CZorUIAlphaTextBitmap{&strip, 0, nullptr, FALSE}.DrawText(L" ", 0, &bounds, kR, nullptr, 255, TRUE));
+    CHECK(CZorUIAlphaTextBitmap{&strip, 0, nullptr, FALSE}.DrawText(L" ", 0, &bounds, kRed, nullptr, 255, TRUE));
     const Pixel mean = 0x0A010101;
     CHECK(PixelsOf(image) == Pixels{0, 0, 0, 0, 0, 0, mean, mean, 0, 0, 0, mean, mean, 0, 0, 0, 0, 0, 0, 0});
 }
@@ -179,7 +176,7 @@ TEST_CASE("alpha text: a focus rectangle is opaque and must fit") {
         CHECK_FALSE(editor.DrawFocusRect({0, 0, 9, 8}));
         CHECK(editor.DrawFocusRect({1, 1, 7, 7}));
     }
-    CHECK((sheet.At(2, 1) | sheet.At(3, 1)) == 0xFFFFFFFF);
-    CHECK((sheet.At(2, 1) & sheet.At(3, 1)) == 0);
-    CHECK(sheet.At(3, 3) == 0);
+    CHECK((sheet.PixelAt(2, 1) | sheet.PixelAt(3, 1)) == 0xFFFFFFFF);
+    CHECK((sheet.PixelAt(2, 1) & sheet.PixelAt(3, 1)) == 0);
+    CHECK(sheet.PixelAt(3, 3) == 0);
 }

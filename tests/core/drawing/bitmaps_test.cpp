@@ -5,12 +5,9 @@
 #include <zorui/core/drawing/stretch.h>
 #include <zorui/toolkit/gdi.h>
 
-#include <doctest/doctest.h>
-
 #include <vector>
 
 using namespace pictures;
-using namespace zorui;
 
 namespace {
 
@@ -51,7 +48,7 @@ TEST_CASE("bitmaps: parts and copies keep pixels and alpha") {
     CHECK(TakeArt(CopyBitmap(picture.Bitmap())) == "rgb ykw");
     CHECK(TakeArt(CopyBitmapToDIB32(WithDepth(picture, 24).get())) == "rgb ykw");
     CHECK(Take(ZorUI_ExtractSubBitmap(RowOf({0, 0x80102030}).Bitmap(), 1, 0, 2, 1)).Pixels()[0] == 0x80102030);
-    CHECK(TakeArt(CreateRotatedBitmap(picture.Bitmap(), 90, kK)) == "bw gk ry");
+    CHECK(TakeArt(CreateRotatedBitmap(picture.Bitmap(), 90, kBlack)) == "bw gk ry");
 
     CHECK(ZorUI_ExtractSubBitmap(picture.Bitmap(), 2, 0, 2, 1) == nullptr);
     CHECK(ZorUI_ExtractSubBitmap(nullptr, 0, 0, 1, 1) == nullptr);
@@ -62,8 +59,8 @@ TEST_CASE("bitmaps: parts and copies keep pixels and alpha") {
 TEST_CASE("bitmaps: a DIB record gives up its DC and keeps its bitmap") {
     DIBSectionDC record;
     REQUIRE(CreateDIBSectionDC(nullptr, 1, 2, &record));
-    FillSolid(record.dc, {0, 0, 1, 1}, kR);
-    record.bits[1] = ToPixel(kB);
+    FillSolid(record.dc, {0, 0, 1, 1}, kRed);
+    record.bits[1] = ToPixel(kBlue);
     ReleaseDIBSectionDC(&record, FALSE, TRUE);
     CHECK(record.dc == nullptr);
     CHECK(TakeArt(record.bitmap) == "r b");
@@ -71,16 +68,16 @@ TEST_CASE("bitmaps: a DIB record gives up its DC and keeps its bitmap") {
 
 TEST_CASE("bitmaps: keyed drawing ignores the colours of the DC and leaves them set") {
     const PixelBuffer picture = Picture("r.b .g.");
-    const Sheet sheet{5, 2, kY};
-    ::SetTextColor(sheet, kG);
-    ::SetBkColor(sheet, kB);
+    const Sheet sheet{5, 2, kYellow};
+    ::SetTextColor(sheet, kGreen);
+    ::SetBkColor(sheet, kBlue);
 
     SUBCASE("a part, reaching past the bitmap") {
         CHECK(ZorUI_DrawTransparentBitmap(sheet, 1, 0, 4, 2, picture.Bitmap(), 1, 0, ZOR_COLOR_KEY));
         CHECK(sheet.Art() == "yybyy ygyyy");
     }
     SUBCASE("the whole") {
-        ZorUI_DrawTransparentBmpEx(sheet, 1, 0, picture.Bitmap(), kR);
+        ZorUI_DrawTransparentBmpEx(sheet, 1, 0, picture.Bitmap(), kRed);
         CHECK(sheet.Art() == "yy.by y.g.y");
     }
     SUBCASE("in a scaled mapping the picture keeps its size in pixels") {
@@ -90,26 +87,26 @@ TEST_CASE("bitmaps: keyed drawing ignores the colours of the DC and leaves them 
         ZorUI_DrawTransparentBitmap(sheet, 2, 0, 3, 2, picture.Bitmap(), 0, 0, ZOR_COLOR_KEY);
         CHECK(sheet.Art() == "yryby yygyy");
     }
-    CHECK(::GetTextColor(sheet) == kG);
-    CHECK(::GetBkColor(sheet) == kB);
+    CHECK(::GetTextColor(sheet) == kGreen);
+    CHECK(::GetBkColor(sheet) == kBlue);
 }
 
 TEST_CASE("bitmaps: tiles repeat from the top-left, however many there are") {
     const Sheet tile{Picture("krgb kycw")};
     for (const SIZE size : {SIZE{2, 1}, SIZE{7, 3}, SIZE{700, 301}}) {
-        const Sheet sheet{size.cx + 2, size.cy + 1, kK};
+        const Sheet sheet{size.cx + 2, size.cy + 1, kBlack};
         TileBlt(sheet, 1, 0, size.cx, size.cy, tile, 1, 0, 3, 2);
         int wrong = 0;
         for (int y = 0; y <= size.cy; ++y) {
             for (int x = 0; x <= size.cx + 1; ++x) {
                 const bool inside = Contains(RectAt({1, 0}, size), {x, y});
-                wrong += sheet.ColorAt(x, y) != (inside ? tile.ColorAt(1 + (x - 1) % 3, y % 2) : kK);
+                wrong += sheet.At(x, y) != (inside ? tile.At(1 + (x - 1) % 3, y % 2).value : kBlack);
             }
         }
         CHECK(wrong == 0);
     }
 
-    const Sheet sheet{20, 1, kG};
+    const Sheet sheet{20, 1, kGreen};
     TileBlt(sheet, 0, 0, 20, 1, tile, 0, 0, 0, -1);
     TileBltRop(sheet, 0, 0, 19, 1, tile, 0, 0, 2, 1, SRCPAINT);
     CHECK(sheet.Art() == "gygygygygygygygygygg");
@@ -199,12 +196,12 @@ TEST_CASE("image lists: images are cut from a row and drawn without the key") {
     CHECK(ArtOf(row) == "r.g.");
     CHECK(list.CreateFromBitmap(row.Bitmap(), 0, ILC_COLOR24) == nullptr);
     CHECK(ImageCount(list) == 2);
-    CHECK(TakeArt(ZorUI_GetBmpFromImgList(list, 1, kB)) == "gb");
-    CHECK(ZorUI_GetBmpFromImgList(list, -1, kB) == nullptr);
+    CHECK(TakeArt(ZorUI_GetBmpFromImgList(list, 1, kBlue)) == "gb");
+    CHECK(ZorUI_GetBmpFromImgList(list, -1, kBlue) == nullptr);
 
     const Sheet sheet{4, 1};
     CHECK(list.Draw(sheet, 0, 0, 0, ILD_TRANSPARENT));
-    CHECK(list.DrawEx(1, sheet, {2, 0, 4, 1}, kY, CLR_NONE, ILD_NORMAL));
+    CHECK(list.DrawEx(1, sheet, {2, 0, 4, 1}, kYellow, CLR_NONE, ILD_NORMAL));
     CHECK_FALSE(list.Draw(sheet, 2, 0, 0, ILD_TRANSPARENT));
     CHECK(sheet.Art() == "rwgy");
 }
@@ -238,7 +235,7 @@ TEST_CASE("regions: the shape is everything but the key") {
         {".w.", ZOR_COLOR_KEY, "-#-"},
         {"...", ZOR_COLOR_KEY, "---"},
         {"w.w w.w ... w.w www", ZOR_COLOR_KEY, "#-# #-# --- #-# ###"},
-        {"rgb", kR, "-##"},
+        {"rgb", kRed, "-##"},
     };
     for (const auto& test : cases) {
         const PixelBuffer picture = Picture(test.picture);

@@ -3,10 +3,7 @@
 #include <zorui/core/drawing/bitmaps.h>
 #include <zorui/core/drawing/effects.h>
 
-#include <doctest/doctest.h>
-
 using namespace pictures;
-using namespace zorui;
 
 namespace {
 
@@ -35,7 +32,7 @@ TEST_CASE("effects: colours change, alpha stays and the key turns black") {
     for (const auto& test : cases) {
         BOOL hasAlpha = FALSE;
         const PixelBuffer result =
-            Take(ApplyColorEffects(picture.Bitmap(), 2, 1, test.flags, &hasAlpha, TRUE, ZOR_COLOR_KEY, kB));
+            Take(ApplyColorEffects(picture.Bitmap(), 2, 1, test.flags, &hasAlpha, TRUE, ZOR_COLOR_KEY, kBlue));
         CHECK(hasAlpha);
         CHECK(result.Pixels()[0] == test.pixel);
         CHECK(result.Pixels()[1] == test.key);
@@ -45,10 +42,10 @@ TEST_CASE("effects: colours change, alpha stays and the key turns black") {
 }
 
 TEST_CASE("effects: a disabled bitmap is grey and scaled") {
-    const Sheet sheet{4, 1, kB};
+    const Sheet sheet{4, 1, kBlue};
     CHECK(ZorUI_DrawDisableBitmap(sheet, 0, 0, 4, 1, Picture("r.").Bitmap(), TRUE, ZOR_COLOR_KEY));
     CHECK(sheet.Art() == "??bb");
-    CHECK(sheet.ColorAt(1) == RGB(76, 76, 76));
+    CHECK(sheet.At(1, 0) == RGB(76, 76, 76));
 }
 
 TEST_CASE("effects: the shadow falls beside the picture, or without a kind moves it") {
@@ -70,7 +67,7 @@ TEST_CASE("effects: a soft shadow is the mean of the shrunk mask under the kerne
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 7; ++x) {
             const RECT covered = Intersection({x - 1, y - 2, x + 2, y + 3}, core);
-            CHECK(std::abs(GetRValue(sheet.ColorAt(x, y)) - (150 - 10 * Width(covered) * Height(covered))) <= 1);
+            CHECK(std::abs(GetRValue(sheet.At(x, y).value) - (150 - 10 * Width(covered) * Height(covered))) <= 1);
         }
     }
 }
@@ -90,8 +87,8 @@ TEST_CASE("effects: cells count row by row, and bad ones draw nothing") {
 TEST_CASE("effects: an icon is drawn through its mask") {
     const UniqueIcon icon = MakeIcon();
     const auto drawn = [](HICON source, int width, UINT flags) {
-        const Sheet sheet{width, 2, kY};
-        DrawIconWithEffects(sheet, 0, 0, width, 2, source, flags, FALSE, 0, 0, 0, 0, kG);
+        const Sheet sheet{width, 2, kYellow};
+        DrawIconWithEffects(sheet, 0, 0, width, 2, source, flags, FALSE, 0, 0, 0, 0, kGreen);
         return sheet.Art();
     };
     CHECK(drawn(icon.get(), 2, kEffectNone) == "rk by");
@@ -102,6 +99,6 @@ TEST_CASE("effects: an icon is drawn through its mask") {
     const UniqueIcon wide{ScaleIcon(icon.get(), 4, 2)};
     SIZE size{};
     GetIconSize(wide.get(), &size);
-    CHECK((size == SIZE{4, 2}));
+    CHECK(size == SIZE{4, 2});
     CHECK(drawn(wide.get(), 4, kEffectNone) == "rrkk bbyy");
 }

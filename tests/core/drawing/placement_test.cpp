@@ -1,11 +1,10 @@
+#include "support/testing.h"
+
 #include <zorui/c_api.h>
 #include <zorui/core/drawing/gdi_holders.h>
 #include <zorui/core/drawing/placement.h>
 #include <zorui/toolkit/window.h>
 
-#include <doctest/doctest.h>
-
-using namespace zorui;
 
 namespace {
 
@@ -33,7 +32,7 @@ TEST_CASE("placement: an item at a side keeps the margin of the other axis") {
         RECT placed{1, 1, 2, 2};
         CHECK(CalcAlignedRect(0, 0, test.frame.cx, test.frame.cy, 4, 4, 20, 20, &placed, test.code) ==
               !IsEmpty(test.expected));
-        CHECK((placed == test.expected));
+        CHECK(placed == test.expected);
     }
 }
 
@@ -42,15 +41,15 @@ TEST_CASE("placement: a popup centres on its visible owner, else on the monitor,
     const PlainWindow popup{{0, 0, 300, 200}, WS_POPUP, owner};
     REQUIRE(ZorUI_CenterWindow(popup, nullptr));
     const POINT screenCenter{::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2};
-    CHECK((CenterOf(popup.WindowRect()) == screenCenter));
+    CHECK(CenterOf(popup.WindowRect()) == screenCenter);
 
     owner.ShowWindow(SW_SHOWNOACTIVATE);
     ZorUI_CenterWindow(popup, nullptr);
-    CHECK((popup.WindowRect() == RECT{150, 150, 450, 350}));
+    CHECK(popup.WindowRect() == RECT{150, 150, 450, 350});
 
     owner.MoveWindow({0, 0, 40, 40});
     ZorUI_CenterWindow(popup, nullptr);
-    CHECK((popup.WindowRect() == RECT{0, 0, 300, 200}));
+    CHECK(popup.WindowRect() == RECT{0, 0, 300, 200});
     CHECK_FALSE(ZorUI_CenterWindow(nullptr, owner));
 }
 
@@ -59,9 +58,9 @@ TEST_CASE("placement: a child centres within its parent") {
     const PlainWindow child{{0, 0, 40, 20}, WS_CHILD, parent};
     const PlainWindow sibling{{180, 10, 200, 50}, WS_CHILD, parent};
     ZorUI_CenterWindow(child, nullptr);
-    CHECK((child.RectInParent() == RECT{80, 40, 120, 60}));
+    CHECK(child.RectInParent() == RECT{80, 40, 120, 60});
     ZorUI_CenterWindow(child, sibling);
-    CHECK((child.RectInParent() == RECT{160, 20, 200, 40}));
+    CHECK(child.RectInParent() == RECT{160, 20, 200, 40});
 
     CHECK(IsDescendantWindow(parent, child));
     CHECK_FALSE(IsDescendantWindow(sibling, child));

@@ -5,21 +5,18 @@
 #include <zorui/core/skin_manager.h>
 #include <zorui/toolkit/gdi.h>
 
-#include <doctest/doctest.h>
-
 using namespace pictures;
-using namespace zorui;
 
 TEST_CASE("memory DC: it has the target's coordinates and copies back when it ends") {
     const Sheet sheet{4, 2};
     const RECT bounds{1, 1, 4, 2};
     const auto paint = [&](const RECT* rect, BOOL keyed, BOOL copyBack) {
         const CZorUIMemDC buffer{sheet, rect, keyed, copyBack};
-        CHECK((BitmapSize(buffer.GetBitmap()) == SIZE{3, 1}));
+        CHECK(BitmapSize(buffer.GetBitmap()) == SIZE{3, 1});
         if (!keyed) {
-            FillSolid(buffer, bounds, kB);
+            FillSolid(buffer, bounds, kBlue);
         }
-        FillSolid(buffer, {2, 1, 3, 2}, kR);
+        FillSolid(buffer, {2, 1, 3, 2}, kRed);
         CHECK(sheet.Art() == "wwww wwww");
     };
     SUBCASE("over the clip box") {
@@ -41,9 +38,9 @@ TEST_CASE("DC state: the saver restores it, and the rotation ends in the identit
     const Sheet sheet{4, 4};
     {
         const CZorDCStateSaver saver{sheet};
-        ::SetTextColor(sheet, kR);
+        ::SetTextColor(sheet, kRed);
     }
-    CHECK(::GetTextColor(sheet) == kK);
+    CHECK(::GetTextColor(sheet) == kBlack);
 
     const POINT center{10, 10};
     POINT points[] = {{20, 10}, {20, 10}};
@@ -52,8 +49,8 @@ TEST_CASE("DC state: the saver restores it, and the rotation ends in the identit
         ::LPtoDP(sheet, &points[0], 1);
     }
     ::LPtoDP(sheet, &points[1], 1);
-    CHECK((points[0] == POINT{11, 22}));
-    CHECK((points[1] == POINT{20, 10}));
+    CHECK(points[0] == POINT{11, 22});
+    CHECK(points[1] == POINT{20, 10});
 }
 
 TEST_CASE("shapes: lines and frames land on the pixels that callers count on") {
@@ -62,15 +59,15 @@ TEST_CASE("shapes: lines and frames land on the pixels that callers count on") {
         void (*draw)(HDC);
         const char* expected;
     } cases[] = {
-        {[](HDC dc) { ZorUI_ExDrawLine(dc, 1, 1, 4, 1, kR); }, "wwwww wrrrw wwwww wwwww wwwww"},
-        {[](HDC dc) { ZorUI_Draw3DRect(dc, &kBounds, kR, kB); }, "rrrrb rwwwb rwwwb rbbbb wwwww"},
-        {[](HDC dc) { ZorUI_FillSolidRect(dc, &kBounds, kR, FALSE); }, "rrrrw rwwrw rrrrw wwwww wwwww"},
-        {[](HDC dc) { ZorUI_DrawArrow(dc, 0, 0, 5, 6, kR, 2, TRUE); }, "wwwww rrrrr wrrrw wwrww wwwww"},
-        {[](HDC dc) { ZorUI_DrawArrow(dc, 0, 0, 5, 6, kR, 1, FALSE); }, "wwwww wwwww w???w ww?ww wwwww"},
-        {[](HDC dc) { DrawInsetFrame(dc, {0, 0, 5, 5}, kR); }, "wwwww wrrrr wrwrw wrrrw wrwrw"},
-        {[](HDC dc) { DrawStyledLine(dc, 0, 1, 3, 1, kR, kLineDouble, 1); }, "wwwww rrrww wwwww rrrww wwwww"},
-        {[](HDC dc) { DrawStyledLine(dc, 1, 0, 1, 2, kR, kLineDouble, 1); }, "wrwrw wrwrw wwwww wwwww wwwww"},
-        {[](HDC dc) { DrawStyledLine(dc, 0, 1, 3, 1, kR, kLineNone, 1); }, "wwwww wwwww wwwww wwwww wwwww"},
+        {[](HDC dc) { ZorUI_ExDrawLine(dc, 1, 1, 4, 1, kRed); }, "wwwww wrrrw wwwww wwwww wwwww"},
+        {[](HDC dc) { ZorUI_Draw3DRect(dc, &kBounds, kRed, kBlue); }, "rrrrb rwwwb rwwwb rbbbb wwwww"},
+        {[](HDC dc) { ZorUI_FillSolidRect(dc, &kBounds, kRed, FALSE); }, "rrrrw rwwrw rrrrw wwwww wwwww"},
+        {[](HDC dc) { ZorUI_DrawArrow(dc, 0, 0, 5, 6, kRed, 2, TRUE); }, "wwwww rrrrr wrrrw wwrww wwwww"},
+        {[](HDC dc) { ZorUI_DrawArrow(dc, 0, 0, 5, 6, kRed, 1, FALSE); }, "wwwww wwwww w???w ww?ww wwwww"},
+        {[](HDC dc) { DrawInsetFrame(dc, {0, 0, 5, 5}, kRed); }, "wwwww wrrrr wrwrw wrrrw wrwrw"},
+        {[](HDC dc) { DrawStyledLine(dc, 0, 1, 3, 1, kRed, kLineDouble, 1); }, "wwwww rrrww wwwww rrrww wwwww"},
+        {[](HDC dc) { DrawStyledLine(dc, 1, 0, 1, 2, kRed, kLineDouble, 1); }, "wrwrw wrwrw wwwww wwwww wwwww"},
+        {[](HDC dc) { DrawStyledLine(dc, 0, 1, 3, 1, kRed, kLineNone, 1); }, "wwwww wwwww wwwww wwwww wwwww"},
     };
     for (const auto& test : cases) {
         const Sheet sheet{5, 5};
@@ -79,16 +76,16 @@ TEST_CASE("shapes: lines and frames land on the pixels that callers count on") {
     }
 
     const Sheet sheet{7, 7};
-    DrawStyledBorder(sheet, 0, 0, 6, 6, kR, kB, kLineDouble, 1);
+    DrawStyledBorder(sheet, 0, 0, 6, 6, kRed, kBlue, kLineDouble, 1);
     CHECK(sheet.Art() == "rrrrrrb rwwwwwb rwrrbwb rwrwbwb rwrbbwb rwwwwwb rbbbbbb");
 }
 
 TEST_CASE("gradients: bands narrower than a pixel are skipped") {
     const Sheet sheet{32, 1};
     const RECT bounds{0, 0, 32, 1};
-    FillGradientRectBuffered(sheet, &bounds, kK, RGB(128, 0, 64), TRUE);
+    FillGradientRectBuffered(sheet, &bounds, kBlack, RGB(128, 0, 64), TRUE);
     for (int x = 0; x < 32; ++x) {
-        CHECK(sheet.ColorAt(x) == RGB(4 * x + 2, 0, 2 * x + 1));
+        CHECK(sheet.At(x, 0) == RGB(4 * x + 2, 0, 2 * x + 1));
     }
 }
 
@@ -111,9 +108,9 @@ TEST_CASE("gradients: the mode picks the axis and the colours") {
     for (const auto& test : cases) {
         const Sheet sheet{128, 128};
         DrawGradientByMode(sheet, test.mode, &bounds, RGB(128, 0, 0), RGB(0, 128, 0), RGB(0, 0, 128));
-        CHECK(sheet.ColorAt(0, 0) == RGB(128, 0, 0));
-        CHECK(sheet.ColorAt(test.middle.x, test.middle.y) == test.atMiddle);
-        CHECK(sheet.ColorAt(127, 127) == test.atEnd);
+        CHECK(sheet.At(0, 0) == RGB(128, 0, 0));
+        CHECK(sheet.At(test.middle.x, test.middle.y) == test.atMiddle);
+        CHECK(sheet.At(127, 127) == test.atEnd);
     }
 }
 
@@ -126,31 +123,31 @@ TEST_CASE("backgrounds: a pattern starts at the rectangle, also in a moved DC") 
 }
 
 TEST_CASE("backgrounds: a button face is the skin's, the caller's or a gradient") {
-    const Sheet sheet{30, 20, kY};
+    const Sheet sheet{30, 20, kYellow};
     const RECT bounds{0, 0, 30, 20};
     SUBCASE("skin") {
-        ZorUI_DrawButtonBK(sheet, &bounds, ZOR_BUTTONBK_DIALOG, kR);
+        ZorUI_DrawButtonBK(sheet, &bounds, ZOR_BUTTONBK_DIALOG, kRed);
         const PixelBuffer faces = PixelBuffer::FromBitmap(CZorSkinMgrUILib::GetDlgButtonBkHighBitmap());
         REQUIRE(faces);
-        CHECK(sheet.ColorAt(1, 10) == ToColor(faces.Row(10)[4]));
+        CHECK(sheet.At(1, 10) == ToColor(faces.Row(10)[4]));
     }
     SUBCASE("caller") {
-        DrawButtonBkImpl(sheet, &bounds, kR, ZOR_BUTTONBK_PLAIN, Picture("gb").Bitmap());
-        CHECK(sheet.ColorAt(5, 10) == kB);
+        DrawButtonBkImpl(sheet, &bounds, kRed, ZOR_BUTTONBK_PLAIN, Picture("gb").Bitmap());
+        CHECK(sheet.At(5, 10) == kBlue);
     }
     SUBCASE("gradient") {
-        ZorUI_DrawButtonBK(sheet, &bounds, ZOR_BUTTONBK_PLAIN, kR);
-        CHECK(sheet.ColorAt(5, 9) == RGB(246, 246, 246));
-        CHECK(sheet.ColorAt(5, 18) == RGB(201, 201, 201));
+        ZorUI_DrawButtonBK(sheet, &bounds, ZOR_BUTTONBK_PLAIN, kRed);
+        CHECK(sheet.At(5, 9) == RGB(246, 246, 246));
+        CHECK(sheet.At(5, 18) == RGB(201, 201, 201));
     }
-    CHECK(sheet.ColorAt(15, 0) == kR);
-    CHECK(sheet.ColorAt(15, 19) == kR);
+    CHECK(sheet.At(15, 0) == kRed);
+    CHECK(sheet.At(15, 19) == kRed);
 }
 
 TEST_CASE("backgrounds: the gradient of a low face stays inside its frame") {
     const Sheet sheet{30, 12};
     const RECT bounds{0, 6, 30, 12};
-    ZorUI_DrawButtonBK(sheet, &bounds, ZOR_BUTTONBK_PLAIN, kR);
+    ZorUI_DrawButtonBK(sheet, &bounds, ZOR_BUTTONBK_PLAIN, kRed);
     CHECK(sheet.Ink().top == 6);
-    CHECK(sheet.ColorAt(15, 6) == kR);
+    CHECK(sheet.At(15, 6) == kRed);
 }

@@ -4,10 +4,7 @@
 #include <zorui/core/resource_module.h>
 #include <zorui/toolkit/gdi.h>
 
-#include <doctest/doctest.h>
-
 using namespace pictures;
-using namespace zorui;
 
 namespace {
 
@@ -16,10 +13,6 @@ LOGFONTW TakeDescription(HFONT font) {
     LOGFONTW description{};
     ::GetObjectW(font, sizeof description, &description);
     return description;
-}
-
-bool IsReddish(COLORREF color) {
-    return GetRValue(color) > 200 && GetGValue(color) < 60 && GetBValue(color) < 60;
 }
 
 } // namespace
@@ -61,14 +54,14 @@ TEST_CASE("text: a line is indented, aligned and cut, by default in the UI font 
     for (const auto& [alignment, format] : cases) {
         for (const wchar_t* text : {L"Hi", L"Far too long for a hundred pixels"}) {
             const Sheet expected{100, 24};
-            const ScopedTextStyle style{expected, font.get(), kB};
+            const ScopedTextStyle style{expected, font.get(), kBlue};
             DrawString(expected, text, {5, 0, 95, 24}, format | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
 
             const Sheet sheet{100, 24};
             const HGDIOBJ fontBefore = ::GetCurrentObject(sheet, OBJ_FONT);
-            REQUIRE(ZorUI_DrawText(sheet, text, &bounds, 5, alignment, kB, nullptr, FALSE));
-            REQUIRE((sheet.Art() == expected.Art()));
-            REQUIRE((::GetCurrentObject(sheet, OBJ_FONT) == fontBefore && ::GetTextColor(sheet) == kK));
+            REQUIRE(ZorUI_DrawText(sheet, text, &bounds, 5, alignment, kBlue, nullptr, FALSE));
+            REQUIRE(sheet.SameColorsAs(expected));
+            REQUIRE((::GetCurrentObject(sheet, OBJ_FONT) == fontBefore && ::GetTextColor(sheet) == kBlack));
         }
     }
 }
@@ -76,7 +69,7 @@ TEST_CASE("text: a line is indented, aligned and cut, by default in the UI font 
 TEST_CASE("text: a link is underlined and takes its alignment first") {
     const Sheet sheet{100, 24};
     const RECT bounds{0, 0, 100, 24};
-    ZorUI_DrawHypeLinkText(sheet, L"      ", &bounds, ZOR_ALIGN_RIGHT, 20, kB);
+    ZorUI_DrawHypeLinkText(sheet, L"      ", &bounds, ZOR_ALIGN_RIGHT, 20, kBlue);
     CHECK(sheet.Ink().right == 80);
 }
 
@@ -86,19 +79,19 @@ TEST_CASE("text: turned a quarter it runs downwards, in scalable and raster font
     for (const HFONT font : {scalable.get(), raster}) {
         const Sheet sheet{40, 120};
         RECT bounds{10, 10, 30, 110};
-        ZorUI_DrawRotateText(sheet, &bounds, L"MMMM", 90, font, DT_SINGLELINE | DT_VCENTER, kR, kG);
+        ZorUI_DrawRotateText(sheet, &bounds, L"MMMM", 90, font, DT_SINGLELINE | DT_VCENTER, kRed, kGreen);
         const RECT ink = sheet.Ink();
         CHECK((Intersection(ink, {10, 9, 30, 70}) == ink));
         CHECK(Height(ink) > 2 * Width(ink));
-        CHECK_FALSE(IsEmpty(sheet.BoundsWhere(IsReddish)));
+        CHECK_FALSE(IsEmpty(sheet.BoundsOf(kRed)));
         CHECK(::GetGraphicsMode(sheet) == GM_COMPATIBLE);
     }
 }
 
 TEST_CASE("text: a shadow lies behind the text") {
     const Sheet sheet{60, 50};
-    CHECK(DrawShadowText(sheet, L"H", -1, {0, 0, 30, 25}, DT_LEFT, kK, kR, 30, 25) == TextExtent(sheet, L"H").cy);
-    CHECK(sheet.BoundsWhere(IsReddish).left >= 30);
+    CHECK(DrawShadowText(sheet, L"H", -1, {0, 0, 30, 25}, DT_LEFT, kBlack, kRed, 30, 25) == TextExtent(sheet, L"H").cy);
+    CHECK(sheet.BoundsOf(kRed).left >= 30);
     CHECK(sheet.Ink().left < 10);
 }
 
@@ -112,13 +105,13 @@ TEST_CASE("text: ellipsizing keeps as much as stays below the width") {
     };
     CHECK(EllipsizeText(sheet, text, whole + 1, 0) == text);
     CHECK(EllipsizeText(sheet, text, whole, 0) != text);
-    CHECK((shortened(text, cut + 11, 10) == L"Quart..."));
-    CHECK((shortened(text, cut, 0) == L"Quar..."));
-    CHECK((shortened(text, 0, 0) == L"Q..."));
-    CHECK((shortened(L"\U0001F600\U0001F600", 0, 0) == L"\U0001F600..."));
+    CHECK(shortened(text, cut + 11, 10) == L"Quart...");
+    CHECK(shortened(text, cut, 0) == L"Quar...");
+    CHECK(shortened(text, 0, 0) == L"Q...");
+    CHECK(shortened(L"\U0001F600\U0001F600", 0, 0) == L"\U0001F600...");
 
     const std::wstring endless(2000, L'i');
-    CHECK((shortened(endless.c_str(), TextExtent(sheet, endless).cx, 0) == endless.substr(0, 256) + L"..."));
+    CHECK(shortened(endless.c_str(), TextExtent(sheet, endless).cx, 0) == endless.substr(0, 256) + L"...");
 }
 
 TEST_CASE("text: the keyword is highlighted everywhere, or as the first whole word") {
@@ -134,12 +127,12 @@ TEST_CASE("text: the keyword is highlighted everywhere, or as the first whole wo
     };
     const auto font = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
     for (const auto& test : cases) {
-        const Sheet sheet{200, 20, kY};
-        const int width = ZorUI_DrawHighLightText(sheet, test.text, L"heLLo", {10, 0, 200, 20}, kK, kR, font, font,
+        const Sheet sheet{200, 20, kYellow};
+        const int width = ZorUI_DrawHighLightText(sheet, test.text, L"heLLo", {10, 0, 200, 20}, kBlack, kRed, font, font,
                                                   test.all, DT_SINGLELINE, L';');
         CHECK(width == TextExtent(sheet, test.text).cx);
-        CHECK(sheet.ColorAt(199, 19) == kY);
-        const RECT marked = sheet.BoundsWhere(IsReddish);
+        CHECK(sheet.At(199, 19) == kYellow);
+        const RECT marked = sheet.BoundsOf(kRed);
         if (*test.through == L'\0') {
             CHECK(IsEmpty(marked));
             continue;
@@ -149,8 +142,8 @@ TEST_CASE("text: the keyword is highlighted everywhere, or as the first whole wo
     }
 
     const Sheet sheet{20, 20};
-    CHECK(ZorUI_DrawHighLightText(sheet, L"a", L"a", {0, 0, 20, 20}, kK, kR, nullptr, nullptr, TRUE, 0, 0) == 0);
+    CHECK(ZorUI_DrawHighLightText(sheet, L"a", L"a", {0, 0, 20, 20}, kBlack, kRed, nullptr, nullptr, TRUE, 0, 0) == 0);
     CHECK(IsEmpty(sheet.Ink()));
-    CHECK(ZorUI_DrawHighLightText(sheet, L"banana split", L"a", {0, 0, 20, 20}, kK, kR, nullptr, nullptr, TRUE,
+    CHECK(ZorUI_DrawHighLightText(sheet, L"banana split", L"a", {0, 0, 20, 20}, kBlack, kRed, nullptr, nullptr, TRUE,
                                   DT_SINGLELINE, 0) == 20);
 }
