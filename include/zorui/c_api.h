@@ -137,12 +137,12 @@ ZORUI_API int ZorUI_DrawHighLightText(HDC dc, const WCHAR* text, const WCHAR* ke
                                       WCHAR separator);
 
 /* A copy of a 32-bit bitmap with the text blended in at opacity `alpha`, alpha channel included.
- * Only pixels that the text changes count, so black leaves no mark on transparent black. */
+ * Only pixels that the text changes count, so black leaves no mark on transparent black. A NULL font
+ * is the UI font at 8 points. */
 ZORUI_API HBITMAP ZorUI_DrawText2AlphaBmp(HBITMAP image, const WCHAR* text, HFONT font, RECT* rect, UINT format,
                                           COLORREF color, BYTE alpha);
 
-/* The same into the 32-bit bitmap selected into a memory DC; FALSE for any other DC. A NULL font is
- * the UI font at 8 points. */
+/* The same into the 32-bit bitmap selected into a memory DC; FALSE for any other DC. */
 ZORUI_API BOOL ZorUI_DrawText2AlphaBmpEx(HDC dc, const WCHAR* text, int ignored, RECT* rect, UINT format,
                                          COLORREF color, HFONT font, BYTE alpha);
 

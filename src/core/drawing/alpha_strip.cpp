@@ -70,8 +70,11 @@ int CZorAlphaStrip::CreateFromBitmap(HBITMAP source, int count, BOOL premultiply
     if (!source || count < 1) {
         return -1;
     }
-    *this = {premultiply ? _CreatePremultipliedBitmap(source) : CopyBitmapToDIB32(source), count};
-    return m_bitmap != nullptr;
+    const HBITMAP copy = premultiply ? _CreatePremultipliedBitmap(source) : CopyBitmapToDIB32(source);
+    if (copy) {
+        *this = {copy, count};
+    }
+    return copy != nullptr;
 }
 
 int CZorAlphaStrip::LoadFromResource(UINT id, int count, BOOL premultiply, HMODULE module) {

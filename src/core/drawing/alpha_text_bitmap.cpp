@@ -121,7 +121,7 @@ HBITMAP ZorUI_DrawText2AlphaBmp(HBITMAP image, const WCHAR* text, HFONT font, RE
         return nullptr;
     }
     PixelBuffer result = RenderCell(image, 0, BitmapSize(image));
-    DrawTextToAlpha(result, text, font, rect, format, color, alpha);
+    DrawTextToAlpha(result, text, font ? font : GetStockFont(StockFont::Small), rect, format, color, alpha);
     return result.TakeBitmap().release();
 }
 

@@ -28,7 +28,7 @@ public:
     // Getting and dropping a bitmap. A source stays the caller's.
 
     /// Holds a 32-bit copy of `source`; premultiplying needs a 32-bit source. Returns -1 for a bad
-    /// argument, else whether a bitmap is held.
+    /// argument, else whether the copy was made.
     int CreateFromBitmap(HBITMAP source, int count, BOOL premultiply);
 
     /// Load a bitmap resource of `count` images, or of images `cellWidth` wide; return the count.
