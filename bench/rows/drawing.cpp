@@ -31,8 +31,9 @@ double ShapeOfWindow() {
     std::vector<Pixel> pixels(kSize.cx * kSize.cy);
     BITMAPINFO format{};
     format.bmiHeader = {sizeof format.bmiHeader, kSize.cx, kSize.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    return bench::Ratio([&] { const UniqueRegion shape{ZorUI_BitmapToRegion(picture.get(), ZOR_COLOR_KEY, 0)}; },
-                        [&] { ::GetDIBits(screen, picture.get(), 0, kSize.cy, pixels.data(), &format, DIB_RGB_COLORS); });
+    return bench::Ratio(
+        [&] { const UniqueRegion shape{ZorUI_BitmapToRegion(picture.get(), ZOR_COLOR_KEY, 0)}; },
+        [&] { ::GetDIBits(screen, picture.get(), 0, kSize.cy, pixels.data(), &format, DIB_RGB_COLORS); });
 }
 
 double TextInLibraryFont() {

@@ -68,7 +68,8 @@ PixelBuffer MakeDisc(COLORREF color) {
 class BitmapsPage : public gallery::Page {
     void Populate() override {
         m_disc.CreateFromBitmap(MakeDisc(kAccent).Bitmap(), 1, TRUE);
-        AddRow(kStretchRow, L"Stretching", {L"Keyed", L"Wider", L"Taller", L"Both ways", L"Two positions", L"Nine-grid"});
+        AddRow(kStretchRow, L"Stretching",
+               {L"Keyed", L"Wider", L"Taller", L"Both ways", L"Two positions", L"Nine-grid"});
         AddRow(kEffectRow, L"Effects", {L"Disabled", L"Darker", L"Lighter", L"One colour", L"Turned", L"As a region"});
         AddRow(kShadowRow, L"Shadows and icons",
                {L"Hard", L"Soft", L"Softer", L"Icon", L"Grey icon", L"Icon with shadow"});

@@ -17,10 +17,10 @@ constexpr COLORREF kPale = RGB(214, 233, 246);
 constexpr COLORREF kWarm = RGB(222, 110, 40);
 
 constexpr int kTextRow = 24;
-constexpr int kTurnedRow = 164;
-constexpr int kFaceRow = 296;
-constexpr int kGradientRow = 400;
-constexpr int kLineRow = 504;
+constexpr int kTurnedRow = 160;
+constexpr int kFaceRow = 298;
+constexpr int kGradientRow = 404;
+constexpr int kLineRow = 510;
 
 /// The room of one of the six samples of a row.
 RECT Slot(int row, int column, int height = 40) {
@@ -30,11 +30,12 @@ RECT Slot(int row, int column, int height = 40) {
 class DrawingPage : public gallery::Page {
     void Populate() override {
         AddHeading({gallery::kMargin, kTextRow}, L"Text");
-        AddRow(kTurnedRow, L"Turned text", {L"30°", L"90°", L"180°", L"270°", L"315°", L"Raster font, 90°"}, 70);
+        AddRow(kTurnedRow, L"Turned text", {L"30°", L"90°", L"135°", L"180°", L"270°", L"330°"}, 70);
         AddRow(kFaceRow, L"Faces and frames", {L"Small", L"Dialog", L"Plain", L"3D", L"Inset", L"Arrows"});
         AddRow(kGradientRow, L"Gradients",
                {L"Horizontal", L"Vertical", L"Mirrored", L"Mirrored", L"Three colours", L"Three colours"});
-        AddRow(kLineRow, L"Lines and borders", {L"Solid", L"Dashed", L"Dotted", L"Dash-dot", L"Dash-dot-dot", L"Double"});
+        AddRow(kLineRow, L"Lines and borders",
+               {L"Solid", L"Dashed", L"Dotted", L"Dash-dot", L"Dash-dot-dot", L"Double"});
     }
 
     void AddRow(int row, const wchar_t* heading, std::initializer_list<const wchar_t*> captions, int height = 40) {
@@ -51,7 +52,8 @@ class DrawingPage : public gallery::Page {
         PaintFaces(dc);
         for (int column = 0; column < 6; ++column) {
             const RECT gradient = Slot(kGradientRow, column);
-            DrawGradientByMode(dc, kGradientHorizontal + column, &gradient, kAccent, kPaper, column < 4 ? kPale : kWarm);
+            DrawGradientByMode(dc, kGradientHorizontal + column, &gradient, kAccent, kPaper,
+                               column < 4 ? kPale : kWarm);
 
             const RECT border = Deflated(Slot(kLineRow, column), {0, 0, 1, 1});
             const int middle = CenterOf(border).y;
@@ -73,28 +75,28 @@ class DrawingPage : public gallery::Page {
         line(Field(dc, 0, 0), L"Left, with a &mnemonic", ZOR_ALIGN_LEFT);
         line(Field(dc, 0, 1), L"Centred", ZOR_ALIGN_CENTER);
         line(Field(dc, 0, 2), L"Right", ZOR_ALIGN_RIGHT);
-        line(Field(dc, 1, 0), L"A line that is too long for its room ends in an ellipsis", ZOR_ALIGN_LEFT);
+        line(Field(dc, 1, 0), L"An ellipsis ends what would otherwise overflow the field", ZOR_ALIGN_LEFT);
 
         const RECT link = Field(dc, 1, 1);
         ZorUI_DrawHypeLinkText(dc, L"A link", &link, ZOR_ALIGN_LEFT, 6, kAccent);
 
         constexpr UINT kOneLine = DT_SINGLELINE | DT_VCENTER;
         const ScopedSelect font{dc, Font()};
-        DrawShadowText(dc, L"With a shadow", -1, Deflated(Field(dc, 1, 2), 6, 0), kOneLine, kInk, RGB(200, 200, 200), 1, 1);
-        ZorUI_DrawHighLightText(dc, L"Every match: Replan the plan", L"plan", Deflated(Field(dc, 2, 0), 6, 0), kInk, kWarm,
-                                nullptr, nullptr, TRUE, kOneLine, L',');
-        ZorUI_DrawHighLightText(dc, L"Whole word: Replan the plan", L"plan", Deflated(Field(dc, 2, 1), 6, 0), kInk, kWarm,
-                                nullptr, nullptr, FALSE, kOneLine, L',');
+        DrawShadowText(dc, L"With a shadow", -1, Deflated(Field(dc, 1, 2), 6, 0), kOneLine, kInk, RGB(200, 200, 200), 1,
+                       1);
+        ZorUI_DrawHighLightText(dc, L"Every match: Replan the plan", L"plan", Deflated(Field(dc, 2, 0), 6, 0), kInk,
+                                kWarm, nullptr, nullptr, TRUE, kOneLine, L',');
+        ZorUI_DrawHighLightText(dc, L"Whole word: Replan the plan", L"plan", Deflated(Field(dc, 2, 1), 6, 0), kInk,
+                                kWarm, nullptr, nullptr, FALSE, kOneLine, L',');
         line(Field(dc, 2, 2), EllipsizeText(dc, L"Shortened beforehand, to a given width", 150, 0), ZOR_ALIGN_LEFT);
     }
 
     static void PaintTurnedText(HDC dc) {
-        const auto rasterFont = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
-        for (int column = 0; const int angle : {30, 90, 180, 270, 315, 90}) {
+        for (int column = 0; const int angle : {30, 90, 135, 180, 270, 330}) {
             RECT slot = Slot(kTurnedRow, column++, 70);
             ZorUI_FillSolidRect(dc, &slot, kPaper, TRUE);
-            ZorUI_DrawRotateText(dc, &slot, L"Turned", angle, column < 6 ? Font() : rasterFont,
-                                 DT_SINGLELINE | DT_CENTER | DT_VCENTER, kInk, kPaper);
+            ZorUI_DrawRotateText(dc, &slot, L"Turned", angle, Font(), DT_SINGLELINE | DT_CENTER | DT_VCENTER, kInk,
+                                 kPaper);
         }
     }
 

@@ -10,6 +10,7 @@
 #include <zorui/toolkit/strings.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace zorui;
 
@@ -54,6 +55,36 @@ std::size_t FittingLength(HDC dc, std::wstring_view text, std::size_t longest, i
     return shortest;
 }
 
+/// Where DrawText would put one plain line that fits; nothing for any other text.
+std::optional<RECT> PlacePlainLine(HDC dc, std::wstring_view text, const RECT& bounds, UINT format) {
+    const bool isPlain = text.find_first_of(L"&\t\r\n") == text.npos && !(format & (DT_CALCRECT | DT_RTLREADING));
+    const SIZE extent = TextExtent(dc, text);
+    const SIZE spare{Width(bounds) - extent.cx, Height(bounds) - extent.cy};
+    if (!(format & DT_SINGLELINE) || !isPlain || spare.cx < 0 || spare.cy < 0) {
+        return std::nullopt;
+    }
+    const int dx = (format & DT_CENTER) ? spare.cx / 2 : (format & DT_RIGHT) ? spare.cx : 0;
+    const int dy = (format & DT_VCENTER) ? spare.cy / 2 : (format & DT_BOTTOM) ? spare.cy : 0;
+    return RectAt({bounds.left + dx, bounds.top + dy}, extent);
+}
+
+/// Wine measures and clips wrongly in a turned DC, so a plain line is laid out before turning and
+/// drawn from its baseline.
+int DrawTurned(HDC dc, std::wstring_view text, const RECT& bounds, UINT format, int angle, POINT center) {
+    const std::optional<RECT> line = PlacePlainLine(dc, text, bounds, format);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+
+    const CZorSmartRotateDC rotation{dc, angle, &center};
+    if (!line) {
+        return DrawString(dc, text, bounds, format);
+    }
+    const ScopedSaveDC saved{dc};
+    ::SetTextAlign(dc, TA_LEFT | TA_BASELINE);
+    ::TextOutW(dc, line->left, line->top + metrics.tmAscent, text.data(), static_cast<int>(text.size()));
+    return line->bottom - bounds.top;
+}
+
 /// GDI cannot turn a raster font, so the text is drawn upright and turned as a picture.
 UniqueBitmap RenderTurnedText(SIZE size, const wchar_t* text, int angle, HFONT font, UINT format, COLORREF textColor,
                               COLORREF background) {
@@ -84,8 +115,8 @@ int zorui::DrawTextCore(HDC dc, const wchar_t* text, int length, RECT* rect, UIN
         const SIZE turned{Height(*rect), Width(*rect)};
         bounds = RectAt({center.x - turned.cx / 2, center.y - turned.cy / 2}, turned);
     }
-    const CZorSmartRotateDC rotation{dc, angle, &center};
-    return ::DrawTextW(dc, text, length, &bounds, format);
+    const std::wstring_view view = length < 0 ? text : std::wstring_view{text, static_cast<std::size_t>(length)};
+    return DrawTurned(dc, view, bounds, format, angle, center);
 }
 
 int zorui::DrawShadowText(HDC dc, const wchar_t* text, int length, RECT rect, UINT format, COLORREF textColor,

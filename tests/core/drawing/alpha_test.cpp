@@ -94,7 +94,8 @@ TEST_CASE("alpha: conversions between depths") {
     const PixelBuffer picture = Picture(".r");
     for (const WORD depth : {16, 24}) {
         const UniqueBitmap source = WithDepth(picture, depth);
-        CHECK(PixelsOf(Take(ZorUI_Cvt24BmpTo32ABMP(source.get(), ZOR_COLOR_KEY, 128))) == Pixels{0x80800080, 0xFFFF0000});
+        CHECK(PixelsOf(Take(ZorUI_Cvt24BmpTo32ABMP(source.get(), ZOR_COLOR_KEY, 128))) ==
+              Pixels{0x80800080, 0xFFFF0000});
         CHECK(PixelsOf(Take(ZorUI_Cvt24BmpTo32ABMP(source.get(), CLR_INVALID, 1))) == Pixels{0xFFFF00FF, 0xFFFF0000});
         CHECK(ZorUI_Cvt24BmpTo32ABMP(source.get(), ZOR_COLOR_KEY, 0) == nullptr);
         CHECK(ZorUI_Cvt32BmpTo24BMP(source.get()) == nullptr);

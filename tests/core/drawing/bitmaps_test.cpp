@@ -279,7 +279,8 @@ TEST_CASE("bitmaps: a picture file loads the right way up, and a bad one not at 
     CHECK_FALSE(Is32BppBitmap(loaded));
     CHECK(TakeArt(loaded) == "rg by");
 
-    CHECK(ZorUI_LoadBmpFromJpgFile(TemporaryFile{std::span{bytes}.subspan(5)}.Path()) == nullptr);
+    bytes.assign(16, 'x');
+    CHECK(ZorUI_LoadBmpFromJpgFile(TemporaryFile{bytes}.Path()) == nullptr);
     CHECK(ZorUI_LoadBmpFromJpgFile(TemporaryFile{{}}.Path()) == nullptr);
     CHECK(ZorUI_LoadBmpFromJpgFile(L"missing.jpg") == nullptr);
     CHECK(ZorUI_LoadBmpFromJpgFile(nullptr) == nullptr);

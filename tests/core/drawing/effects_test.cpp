@@ -51,7 +51,8 @@ TEST_CASE("effects: a disabled bitmap is grey and scaled") {
 TEST_CASE("effects: the shadow falls beside the picture, or without a kind moves it") {
     const auto drawn = [](UINT flags, BOOL shadow) {
         const Sheet sheet{3, 2};
-        DrawBitmapWithEffects(sheet, 0, 0, 2, 1, Picture("r.").Bitmap(), TRUE, ZOR_COLOR_KEY, flags, shadow, 1, 1, 0, 0, 0);
+        DrawBitmapWithEffects(sheet, 0, 0, 2, 1, Picture("r.").Bitmap(), TRUE, ZOR_COLOR_KEY, flags, shadow, 1, 1, 0, 0,
+                              0);
         return sheet.Art();
     };
     CHECK(drawn(kEffectHardShadow, TRUE) == "rww wkw");
@@ -76,7 +77,8 @@ TEST_CASE("effects: cells count row by row, and bad ones draw nothing") {
     const PixelBuffer grid = Picture("rg by");
     const auto drawn = [&](int index, int cellWidth) {
         const Sheet sheet{1, 1};
-        DrawBitmapCell(sheet, 0, 0, 1, 1, grid.Bitmap(), index, cellWidth, 1, FALSE, 0, kEffectNone, FALSE, 0, 0, 0, 0, 0);
+        DrawBitmapCell(sheet, 0, 0, 1, 1, grid.Bitmap(), index, cellWidth, 1, FALSE, 0, kEffectNone, FALSE, 0, 0, 0, 0,
+                       0);
         return sheet.Art();
     };
     CHECK(drawn(1, 1) == "g");

@@ -12,8 +12,6 @@
 
 namespace pictures {
 
-
-
 constexpr std::string_view kLetters = "rgbykw.c";
 constexpr COLORREF kColors[] = {kRed, kGreen, kBlue, kYellow, kBlack, kWhite, kMagenta, kCyan};
 
@@ -45,11 +43,12 @@ inline PixelBuffer RowOf(std::initializer_list<Pixel> pixels) {
 /// The picture at another colour depth.
 inline UniqueBitmap WithDepth(const PixelBuffer& picture, WORD bitsPerPixel) {
     BITMAPINFO format{};
-    format.bmiHeader = {sizeof format.bmiHeader, picture.Width(), picture.Height(), 1, bitsPerPixel, BI_RGB, 0, 0, 0, 0, 0};
+    format.bmiHeader = {
+        sizeof format.bmiHeader, picture.Width(), picture.Height(), 1, bitsPerPixel, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     UniqueBitmap bitmap{::CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0)};
-    ::BitBlt(BitmapDC{bitmap.get()}, 0, 0, picture.Width(), picture.Height(), BitmapDC{picture.Bitmap()},
-             0, 0, SRCCOPY);
+    ::BitBlt(BitmapDC{bitmap.get()}, 0, 0, picture.Width(), picture.Height(), BitmapDC{picture.Bitmap()}, 0, 0,
+             SRCCOPY);
     return bitmap;
 }
 

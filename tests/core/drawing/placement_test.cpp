@@ -5,7 +5,6 @@
 #include <zorui/core/drawing/placement.h>
 #include <zorui/toolkit/window.h>
 
-
 namespace {
 
 class PlainWindow : public CWindow, Pinned {
@@ -23,9 +22,12 @@ TEST_CASE("placement: an item at a side keeps the margin of the other axis") {
         int code;
         RECT expected;
     } cases[] = {
-        {{100, 20}, kPlaceCenter, {42, 2, 58, 18}}, {{100, 20}, kPlaceLeft, {2, 2, 18, 18}},
-        {{100, 20}, kPlaceRight, {82, 2, 98, 18}},  {{20, 100}, kPlaceTop, {2, 2, 18, 18}},
-        {{20, 100}, kPlaceBottom, {2, 82, 18, 98}}, {{100, 10}, kPlaceCenter, {}},
+        {{100, 20}, kPlaceCenter, {42, 2, 58, 18}},
+        {{100, 20}, kPlaceLeft, {2, 2, 18, 18}},
+        {{100, 20}, kPlaceRight, {82, 2, 98, 18}},
+        {{20, 100}, kPlaceTop, {2, 2, 18, 18}},
+        {{20, 100}, kPlaceBottom, {2, 82, 18, 98}},
+        {{100, 10}, kPlaceCenter, {}},
         {{100, 20}, 6, {}},
     };
     for (const auto& test : cases) {

@@ -64,7 +64,10 @@ TEST_CASE("shapes: lines and frames land on the pixels that callers count on") {
         {[](HDC dc) { ZorUI_FillSolidRect(dc, &kBounds, kRed, FALSE); }, "rrrrw rwwrw rrrrw wwwww wwwww"},
         {[](HDC dc) { ZorUI_DrawArrow(dc, 0, 0, 5, 6, kRed, 2, TRUE); }, "wwwww rrrrr wrrrw wwrww wwwww"},
         {[](HDC dc) { ZorUI_DrawArrow(dc, 0, 0, 5, 6, kRed, 1, FALSE); }, "wwwww wwwww w???w ww?ww wwwww"},
-        {[](HDC dc) { DrawInsetFrame(dc, {0, 0, 5, 5}, kRed); }, "wwwww wrrrr wrwrw wrrrw wrwrw"},
+        {[](HDC dc) {
+             DrawInsetFrame(dc, {0, 0, 5, 5}, kRed);
+         },
+         "wwwww wrrrr wrwrw wrrrw wrwrw"},
         {[](HDC dc) { DrawStyledLine(dc, 0, 1, 3, 1, kRed, kLineDouble, 1); }, "wwwww rrrww wwwww rrrww wwwww"},
         {[](HDC dc) { DrawStyledLine(dc, 1, 0, 1, 2, kRed, kLineDouble, 1); }, "wrwrw wrwrw wwwww wwwww wwwww"},
         {[](HDC dc) { DrawStyledLine(dc, 0, 1, 3, 1, kRed, kLineNone, 1); }, "wwwww wwwww wwwww wwwww wwwww"},

@@ -88,6 +88,15 @@ TEST_CASE("text: turned a quarter it runs downwards, in scalable and raster font
     }
 }
 
+TEST_CASE("text: centred text stays centred at any angle") {
+    for (const int angle : {30, 90, 180, 270, -45}) {
+        const Sheet sheet{100, 100};
+        RECT bounds = sheet.Bounds();
+        ZorUI_DrawTextEx(sheet, L"HHHH", &bounds, DT_SINGLELINE | DT_CENTER | DT_VCENTER, kBlack, nullptr, angle);
+        CHECK(Contains({47, 47, 53, 53}, CenterOf(sheet.Ink())));
+    }
+}
+
 TEST_CASE("text: a shadow lies behind the text") {
     const Sheet sheet{60, 50};
     CHECK(DrawShadowText(sheet, L"H", -1, {0, 0, 30, 25}, DT_LEFT, kBlack, kRed, 30, 25) == TextExtent(sheet, L"H").cy);
@@ -110,7 +119,7 @@ TEST_CASE("text: ellipsizing keeps as much as stays below the width") {
     CHECK(shortened(text, 0, 0) == L"Q...");
     CHECK(shortened(L"\U0001F600\U0001F600", 0, 0) == L"\U0001F600...");
 
-    const std::wstring endless(2000, L'i');
+    const std::wstring endless(600, L'i');
     CHECK(shortened(endless.c_str(), TextExtent(sheet, endless).cx, 0) == endless.substr(0, 256) + L"...");
 }
 
@@ -121,15 +130,17 @@ TEST_CASE("text: the keyword is highlighted everywhere, or as the first whole wo
         const wchar_t* before;
         const wchar_t* through;
     } cases[] = {
-        {L"Hello hello world", TRUE, L"", L"Hello hello"}, {L"Hello hello world", FALSE, L"", L"Hello"},
-        {L"Othello;HELLO", FALSE, L"Othello;", L"Othello;HELLO"}, {L"Othello", TRUE, L"Ot", L"Othello"},
+        {L"Hello hello world", TRUE, L"", L"Hello hello"},
+        {L"Hello hello world", FALSE, L"", L"Hello"},
+        {L"Othello;HELLO", FALSE, L"Othello;", L"Othello;HELLO"},
+        {L"Othello", TRUE, L"Ot", L"Othello"},
         {L"Othello", FALSE, L"", L""},
     };
     const auto font = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
     for (const auto& test : cases) {
         const Sheet sheet{200, 20, kYellow};
-        const int width = ZorUI_DrawHighLightText(sheet, test.text, L"heLLo", {10, 0, 200, 20}, kBlack, kRed, font, font,
-                                                  test.all, DT_SINGLELINE, L';');
+        const int width = ZorUI_DrawHighLightText(sheet, test.text, L"heLLo", {10, 0, 200, 20}, kBlack, kRed, font,
+                                                  font, test.all, DT_SINGLELINE, L';');
         CHECK(width == TextExtent(sheet, test.text).cx);
         CHECK(sheet.At(199, 19) == kYellow);
         const RECT marked = sheet.BoundsOf(kRed);
