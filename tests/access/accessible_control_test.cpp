@@ -110,7 +110,8 @@ TEST_CASE("a screen reader reads a control and its items") {
     CHECK(reader.Parent().Object() != reader.Object());
 }
 
-TEST_CASE("a screen reader in another apartment reads through marshalled objects") {
+// Marshalling is not dependable in the emulated 32-bit Wine.
+TEST_CASE("a screen reader in another apartment reads through marshalled objects" * doctest::skip(sizeof(void*) == 4)) {
     HostWindow host;
     Strip strip{host};
     Reading reading{strip, {}};

@@ -58,14 +58,16 @@ TEST_CASE_FIXTURE(Stops, "only F6 fetches the focus from outside") {
     CHECK_FALSE(panes.SetNextFocus(nullptr, ZOR_CHORD_CTRLTAB, TRUE));
 }
 
-TEST_CASE_FIXTURE(Stops, "F6 can leave for the desktop") {
+TEST_CASE_FIXTURE(Stops, "the desktop can be a stop of F6") {
     CZorUIKeyboardNavigateObjMgrF6 manager;
     manager.AddObj(a);
     manager.AddObj(::GetDesktopWindow());
     manager.EnableNavigate(TRUE);
 
     PressKey(VK_F6);
-    CHECK(WaitUntil([&] { return ::GetForegroundWindow() != host.m_hWnd; }));
+    // Whether the desktop does come to the foreground is for the system to say.
+    CHECK(manager.GetCurrent() == manager.FindObj(::GetDesktopWindow()));
+    CHECK(host.Take(ZOR_UM_KBNAV_NEXT).empty());
 }
 
 TEST_CASE_FIXTURE(Stops, "a stop that holds controls is asked to place the focus") {

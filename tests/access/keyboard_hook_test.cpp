@@ -1,0 +1,117 @@
+#include "navigation_fixture.h"
+
+#include "support/skins.h"
+
+#include <algorithm>
+
+TEST_CASE("the hook offers each chord to the parent and still delivers the key") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    host.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    host.Answer(ZOR_UM_KBNAV_NEXT, TRUE);
+
+    PressKey(VK_TAB);
+    PressKey(VK_TAB, {VK_SHIFT});
+    PressKey(VK_TAB, {VK_CONTROL});
+    PressKey(VK_F6, {VK_CONTROL, VK_SHIFT});
+    PressKey(VK_F7);
+
+    std::vector<LPARAM> chords;
+    for (const Message& offer : host.Take(ZOR_UM_KBNAV_NEXT)) {
+        chords.push_back(offer.lParam);
+    }
+    CHECK(chords == std::vector<LPARAM>{0x9, 0x10000009, 0x1109, 0x10001175});
+    CHECK(std::ranges::count(host.Take(WM_KEYDOWN), VK_TAB, &Message::wParam) == 3);
+}
+
+TEST_CASE("a window that wants the key keeps it and listeners hear of it all the same") {
+    const UINT keyDownId = ::RegisterWindowMessageW(ZOR_KEYDOWN_MESSAGE_NAME);
+    HostWindow host;
+    host.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    host.Answer(ZOR_UM_KBNAV_WANTKEY, TRUE);
+    CHECK(AddHookListener(host));
+    CHECK_FALSE(AddHookListener(host));
+    CHECK_FALSE(AddHookListener(nullptr));
+    {
+        const ScopedKeyboardHook hook;
+        CHECK(InstallKeyboardHook());
+        PressKey(VK_TAB);
+        PressKey(VK_ESCAPE);
+        CHECK(RemoveHookListener(host));
+        PressKey('A');
+    }
+    PressKey(VK_TAB);
+
+    CHECK(host.Take(ZOR_UM_KBNAV_WANTKEY).size() == 2);
+    CHECK(host.Take(ZOR_UM_KBNAV_NEXT).empty());
+    CHECK(host.Take(ZOR_UM_KBNAV_ESCAPE).empty());
+    const auto heard = host.Take(keyDownId);
+    REQUIRE(heard.size() == 2);
+    CHECK(heard[0].Key() == VK_TAB);
+    CHECK(heard[1].Key() == VK_ESCAPE);
+    CHECK_FALSE(RemoveHookListener(host));
+}
+
+TEST_CASE("the question names the key only under the system style") {
+    for (const UIStyle uiStyle : {UIStyle::kSystemAlways, UIStyle::kSystemOnVista}) {
+        const ScopedUIStyle style{uiStyle};
+        HostWindow host;
+        const MSG keyDown{host, WM_KEYDOWN, VK_F6, 0, 0, {}};
+        CHECK(PreTranslateKeyMessage(&keyDown));
+        CHECK(host.Take(ZOR_UM_KBNAV_WANTKEY).at(0).Key() == (uiStyle == UIStyle::kSystemAlways ? VK_F6 : 0));
+    }
+    CHECK_FALSE(PreTranslateKeyMessage(nullptr));
+}
+
+TEST_CASE("a key that is only peeked at moves nothing") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    host.Post(WM_KEYDOWN, VK_TAB);
+
+    MSG peeked;
+    REQUIRE(::PeekMessageW(&peeked, host, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
+    CHECK(host.Take(ZOR_UM_KBNAV_WANTKEY).empty());
+    PumpMessages();
+    CHECK(host.Take(ZOR_UM_KBNAV_WANTKEY).size() == 1);
+}
+
+TEST_CASE("ESC goes to the popup around the focus") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    const CWindow inner = MakeStop(MakeStop(host, L"A"), L"B");
+    inner.SetFocus();
+
+    PressKey(VK_ESCAPE);
+    const auto escapes = host.Take(ZOR_UM_KBNAV_ESCAPE);
+    REQUIRE(escapes.size() == 1);
+    CHECK(escapes[0].WParamAs<HWND>() == inner.m_hWnd);
+    CHECK(escapes[0].lParam == 0x1B1B);
+
+    host.Answer(ZOR_UM_KBNAV_ESCAPE, 5);
+    CHECK(SendEscapeToPopup(inner, VK_ESCAPE) == TRUE);
+    host.ShowWindow(SW_HIDE);
+    CHECK_FALSE(SendEscapeToPopup(inner, VK_ESCAPE));
+}
+
+TEST_CASE("a window that its ancestors clip away is not really visible") {
+    HostWindow host;
+    const CWindow outer = MakeStop(host, L"A");
+    const CWindow inner = MakeStop(outer, L"B");
+
+    const struct {
+        RECT outerBounds;
+        RECT innerBounds;
+        BOOL visible;
+    } cases[] = {
+        {{0, 0, 40, 20}, {39, 0, 60, 20}, TRUE},
+        {{0, 0, 40, 20}, {40, 0, 60, 20}, FALSE},
+        {{0, 0, 40, 20}, {5, 5, 5, 20}, FALSE},
+        {{-40, 0, 0, 20}, {0, 0, 20, 20}, FALSE},
+    };
+    for (const auto& [outerBounds, innerBounds, visible] : cases) {
+        outer.MoveWindow(outerBounds);
+        inner.MoveWindow(innerBounds);
+        CHECK(IsWindowReallyVisible(inner) == visible);
+    }
+    CHECK_FALSE(IsWindowReallyVisible(nullptr));
+}
