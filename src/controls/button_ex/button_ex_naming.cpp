@@ -36,7 +36,7 @@ void CZorButtonEx::OnToolTipTextRequest(Message& message) {
 int CZorButtonEx::UpdateAccName() {
     const auto alive = Watch();
     const CWindow window = m_hWnd;
-    std::wstring name = m_toolTip.value_or(L"");
+    std::wstring name = m_toolTip.value_or(std::wstring{});
     if (name.empty()) {
         name = AskParentForName();
     }
