@@ -1,0 +1,147 @@
+#include "gallery.h"
+#include "sample_icons.h"
+
+#include <zorui/controls/bitmap_button.h>
+#include <zorui/controls/button_ex.h>
+#include <zorui/core/skin_manager.h>
+
+#include <deque>
+
+using namespace gallery;
+using namespace zorui;
+
+namespace {
+
+constexpr SIZE kButtonSize{104, 25};
+constexpr int kColumnWidth = 124;
+
+RECT Cell(int column, int top, SIZE size = kButtonSize) {
+    return RectAt({kMargin + column * kColumnWidth, top}, size);
+}
+
+class PushButtonsPage : public Page {
+public:
+    void Populate() override {
+        AddHeading({kMargin, 20}, L"CZorButtonEx: five faces");
+        AddFaces(56);
+        AddHeading({kMargin, 110}, L"CZorButtonEx: images beside the text");
+        AddImageButtons(146);
+        AddHeading({kMargin, 230}, L"CZorBmpButton: dialog look and small look");
+        AddFramedKinds(266, kButtonSize);
+        AddFramedKinds(306, {kButtonSize.cx, 19});
+        AddHeading({kMargin, 354}, L"CZorBmpButton: shaped by their bitmaps");
+        AddShapedKinds(390);
+    }
+
+    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD mapId) override {
+        return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+            .Observe(WM_COMMAND, &PushButtonsPage::OnCommand)
+            .Chain<Page>()
+            .Handled();
+    }
+
+private:
+    CZorButtonEx& AddButton(const RECT& bounds, const wchar_t* text) {
+        CZorButtonEx& button = m_buttons.emplace_back();
+        button.Create(m_hWnd, bounds, text);
+        button.SetImageList(CZorSkinMgrUILib::GetButtonBkImageList());
+        return button;
+    }
+
+    void AddFaces(int top) {
+        AddButton(Cell(0, top), L"Normal");
+        AddButton(Cell(1, top), L"Pressed").SetState(ZOR_BUTTON_STATE_PRESSED);
+        AddButton(Cell(2, top), L"Focused").SetFocus();
+        AddButton(Cell(3, top), L"Hovered").SetState(ZOR_BUTTON_STATE_HOVERED);
+        AddButton(Cell(4, top), L"Disabled").EnableWindow(FALSE);
+    }
+
+    void AddImageButtons(int top) {
+        CZorButtonEx& invite = AddButton(Cell(0, top), L"Invite");
+        invite.SetImageListLeft(m_icons.get());
+        invite.SetPadding(8, 0, 2, 2);
+
+        CZorButtonEx& share = AddButton(Cell(1, top), L"Share");
+        share.SetImageListLeft(m_icons.get());
+        share.SetCurState(1, ZOR_BUTTON_SLOT_LEFT);
+        share.SetImageListRight(m_chevron.get());
+        share.SetPadding(8, 2, 0, 4);
+
+        CZorButtonEx& stacked = AddButton(Cell(2, top, {kButtonSize.cx, 56}), L"Stacked");
+        stacked.SetBtnLayout(ZOR_BUTTON_LAYOUT_STACKED);
+        stacked.SetImageListLeft(m_icons.get());
+        stacked.SetPadding(10, 0, 4, 2);
+
+        CZorButtonEx& disabled = AddButton(Cell(3, top), L"Invite");
+        disabled.SetImageListLeft(m_icons.get());
+        disabled.SetPadding(8, 0, 2, 2);
+        disabled.EnableWindow(FALSE);
+
+        AddButton(Cell(4, top), L"A text that is far too long");
+    }
+
+    CZorBmpButton& AddKind(int kind, const RECT& bounds, const wchar_t* text) {
+        CZorBmpButton& button = m_bitmapButtons.emplace_back();
+        button.Create(m_hWnd, bounds, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+        button.SetStyle(kind);
+        button.SetToolTipText(text);
+        return button;
+    }
+
+    void AddFramedKinds(int top, SIZE size) {
+        AddKind(ZOR_BMPBUTTON_FOCUS_TEXT, Cell(0, top, size), L"Text");
+        AddKind(ZOR_BMPBUTTON_FOCUS_TEXT, Cell(1, top, size), L"Disabled").EnableWindow(FALSE);
+        AddKind(ZOR_BMPBUTTON_ICON_TEXT, Cell(2, top, size), L"Icon").SetIconBitmap(m_star.get());
+        AddKind(ZOR_BMPBUTTON_SPLIT_TEXT, Cell(3, top, size), L"Split");
+
+        CZorBmpButton& two = AddKind(ZOR_BMPBUTTON_TWO_BITMAPS, Cell(4, top, size), L"Two");
+        two.SetBmpNormal(m_star.get());
+        two.SetIconBitmap(m_litStar.get());
+
+        const RECT small = Cell(5, top, {32, size.cy});
+        AddKind(ZOR_BMPBUTTON_TOGGLE, small, L"Toggle").SetBmpNormal(m_star.get());
+        AddKind(ZOR_BMPBUTTON_ARROW, Offset(Cell(5, top, {20, size.cy}), 40, 0), L"Arrow");
+        AddKind(ZOR_BMPBUTTON_SPLIT_BITMAP, Offset(Cell(5, top, {44, size.cy}), 68, 0), L"Split bitmap")
+            .SetBmpNormal(m_star.get());
+    }
+
+    void AddShapedKinds(int top) {
+        int column = 0;
+        for (const auto& [kind, name] : {std::pair{ZOR_BMPBUTTON_STATE_BITMAP, L"State bitmap"},
+                                         {ZOR_BMPBUTTON_SHAPED_CHECK, L"Checked"},
+                                         {ZOR_BMPBUTTON_SHAPED_STATE, L"Lit by hovering"}}) {
+            const RECT bounds = Cell(column++, top, kIconSize);
+            CZorBmpButton& button = AddKind(kind, bounds, name);
+            button.MoveWindow(bounds);
+            button.SetBmpNormal(m_star.get());
+            button.SetBmpPressed(m_litStar.get());
+            button.SetBmpOver(m_litStar.get());
+            button.SetCheck(TRUE);
+            AddCaption({bounds.right + 6, top}, name);
+        }
+    }
+
+    void OnCommand(Message& message) {
+        const std::wstring name = CWindow{message.Control()}.Text();
+        switch (message.CommandCode()) {
+        case BN_CLICKED:
+            return Report(name + L": clicked");
+        case ZOR_BN_LEFTPART:
+            return Report(name + L": left part");
+        case ZOR_BN_RIGHTPART:
+            return Report(name + L": right part");
+        }
+    }
+
+    UniqueImageList m_icons = MakeStateIconList({Icon::kPerson, Icon::kMail});
+    UniqueImageList m_chevron = MakeStateIconList({Icon::kChevron});
+    UniqueBitmap m_star = MakeIconStrip({Icon::kStar});
+    UniqueBitmap m_litStar = MakeIconStrip({Icon::kStar}, {kAccentInk});
+    std::deque<CZorButtonEx> m_buttons;
+    std::deque<CZorBmpButton> m_bitmapButtons;
+};
+
+const Listing<PushButtonsPage> listing{Section::kControls, L"push-buttons", L"Push buttons"};
+
+} // namespace
