@@ -31,8 +31,8 @@ struct Fixture {
     Color Face() const { return Canvas::AsShown(button).At(50, 15); }
 
     HostWindow host;
-    UniqueImageList faces = MakeImageList({12, 12}, {kGray, kRed, kGreen, kBlue, kYellow, kSecondGroup, kRed, kCyan,
-                                                     kBlue, kYellow});
+    UniqueImageList faces =
+        MakeImageList({12, 12}, {kGray, kRed, kGreen, kBlue, kYellow, kSecondGroup, kRed, kCyan, kBlue, kYellow});
     UniqueImageList side = MakeImageList({10, 8}, {kSideColor});
     CZorButtonEx button;
 };
@@ -170,7 +170,8 @@ TEST_CASE_FIXTURE(Fixture, "button: hidden text is still measured") {
     CHECK(IsEmpty(canvas.BoundsOfAllBut(kWhite)));
 }
 
-TEST_CASE_FIXTURE(Fixture, "button: keys click once, for the notify window or, through the dialog manager, the parent") {
+TEST_CASE_FIXTURE(Fixture,
+                  "button: keys click once, for the notify window or, through the dialog manager, the parent") {
     HostWindow receiver;
     button.Send(ZOR_UM_BUTTON_SETNOTIFYWND, receiver.m_hWnd);
     button.SetFocus();

@@ -104,7 +104,10 @@ void CZorButtonEx::OnMouseLeave() {
         return;
     }
     const auto alive = Watch();
-    SetState(HasFocus() && IsWindowEnabled() ? ZOR_BUTTON_STATE_FOCUSED : RestingState());
+    // A press that holds the capture ends with its release, wherever the mouse goes meanwhile.
+    if (!HasCapture() || GetState() != ZOR_BUTTON_STATE_PRESSED) {
+        SetState(HasFocus() && IsWindowEnabled() ? ZOR_BUTTON_STATE_FOCUSED : RestingState());
+    }
     if (alive) {
         SendNotify(m_hWnd, Receiver(), ZOR_NM_BUTTON_LEAVE);
     }

@@ -20,6 +20,9 @@ constexpr POINT kTextShadowOffset{1, 0};
 constexpr int kPressedTextShift = 2;
 constexpr int kFrameFocusInset = 3;
 
+/// These fit a text into a rectangle, and would spoil its measurement.
+constexpr UINT kFittingFlags = DT_END_ELLIPSIS | DT_MODIFYSTRING | DT_WORDBREAK | DT_VCENTER | DT_BOTTOM;
+
 /// A list that is too short for the group falls back to the first group, then to the first image.
 int ImageIndex(int group, int state, int count) {
     if (state >= count) {
@@ -102,8 +105,7 @@ void CZorButtonEx::DrawButtonText(HDC dc, RECT* rect, BOOL measure) {
     const COLORREF color = state == ZOR_BUTTON_STATE_DISABLED ? m_text.disabledColor : m_text.color;
     const ScopedTextStyle style{dc, GetUsedFont(), color};
     if (measure && rect) {
-        const UINT format = (m_text.format & ~(DT_END_ELLIPSIS | DT_WORDBREAK)) | DT_CALCRECT | DT_SINGLELINE;
-        ::DrawTextW(dc, text.c_str(), -1, &bounds, format & ~DT_MODIFYSTRING);
+        ::DrawTextW(dc, text.c_str(), -1, &bounds, (m_text.format & ~kFittingFlags) | DT_CALCRECT | DT_SINGLELINE);
         *rect = bounds;
     } else if (m_text.hasShadow) {
         zorui::DrawShadowText(dc, text.c_str(), -1, bounds, m_text.format, color, kTextShadowColor, kTextShadowOffset.x,
