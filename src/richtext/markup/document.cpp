@@ -118,6 +118,7 @@ Document::Document(std::wstring_view markup, bool controlCharsAsTags)
 }
 
 void Document::ReadTokens() {
+    m_tokens.reserve(2 * static_cast<std::size_t>(std::ranges::count(m_text, L'<')) + 1);
     for (Tokeniser tokeniser{m_text}; !tokeniser.AtEnd();) {
         const auto [text, tag] = tokeniser.NextToken();
         if (!text.empty()) {

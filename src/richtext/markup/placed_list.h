@@ -3,8 +3,8 @@
 
 #include <zorui/toolkit/geometry.h>
 
+#include <algorithm>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zorui::markup {
@@ -14,17 +14,16 @@ template <class Record>
 class PlacedList {
 public:
     Record* Find(const RECT& rect, std::wstring_view text) {
-        for (auto [entry, end] = m_index.equal_range(Hash(rect, text)); entry != end; ++entry) {
-            Record& record = m_records[entry->second];
-            if (record.rect == rect && record.text == text) {
-                return &record;
-            }
-        }
-        return nullptr;
+        const int index = m_slots.empty() ? kFree : SlotFor(rect, text);
+        return index == kFree ? nullptr : &(*this)[index];
     }
 
+    /// For a piece that Find does not know.
     Record& Add(Record record) {
-        m_index.emplace(Hash(record.rect, record.text), m_records.size());
+        if (m_slots.size() <= 2 * m_records.size()) {
+            Rehash(std::max<std::size_t>(2 * m_slots.size(), 16));
+        }
+        SlotFor(record.rect, record.text) = Count();
         return m_records.emplace_back(std::move(record));
     }
 
@@ -50,6 +49,25 @@ public:
     }
 
 private:
+    static constexpr int kFree = -1;
+
+    /// The slot that holds the piece's index, or the free one where it belongs.
+    int& SlotFor(const RECT& rect, std::wstring_view text) {
+        for (std::size_t slot = Hash(rect, text);; ++slot) {
+            int& index = m_slots[slot % m_slots.size()];
+            if (index == kFree || ((*this)[index].rect == rect && (*this)[index].text == text)) {
+                return index;
+            }
+        }
+    }
+
+    void Rehash(std::size_t slotCount) {
+        m_slots.assign(slotCount, kFree);
+        for (int index = 0; index < Count(); ++index) {
+            SlotFor((*this)[index].rect, (*this)[index].text) = index;
+        }
+    }
+
     static std::size_t Hash(const RECT& rect, std::wstring_view text) {
         constexpr std::size_t kHashedLength = 64;
         constexpr std::size_t kMultiplier = 1'000'003;
@@ -61,7 +79,8 @@ private:
     }
 
     std::vector<Record> m_records;
-    std::unordered_multimap<std::size_t, std::size_t> m_index;
+    /// A hash table of indexes, at most half full. Node-based ones allocate for each piece, which does not scale.
+    std::vector<int> m_slots;
 };
 
 } // namespace zorui::markup
