@@ -17,7 +17,7 @@ constexpr int kWords = 5000;
 constexpr int kWidth = 400;
 
 std::wstring Word(int index) {
-    static constexpr const wchar_t* kVocabulary[] = {L"the",  L"meeting", L"starts", L"in",    L"five",  L"minutes,",
+    static constexpr const wchar_t* kVocabulary[] = {L"the",  L"meeting", L"starts", L"in",     L"five",  L"minutes,",
                                                      L"with", L"slides",  L"and",    L"shared", L"notes."};
     return kVocabulary[(index + index / 13) % std::size(kVocabulary)];
 }
@@ -36,8 +36,8 @@ std::wstring Link(int index) {
 }
 
 std::wstring TableRow(int index) {
-    return (index == 0 ? L"<table border=1>" : L"") + (L"<tr><td>" + std::to_wstring(index)) + L"</td><td>" + Word(index) +
-           L"</td></tr>";
+    return (index == 0 ? L"<table border=1>" : L"") + (L"<tr><td>" + std::to_wstring(index)) + L"</td><td>" +
+           Word(index) + L"</td></tr>";
 }
 
 using Item = std::wstring (*)(int index);
@@ -53,7 +53,8 @@ std::wstring Joined(Item item, int count) {
 /// Its canvas is high enough for all of the text, so that no drawing is clipped away.
 class Document {
 public:
-    Document(Item item, int count) : m_markup(Joined(item, count)), m_canvas(SIZE{kWidth, Measure(ClientDC{nullptr}).cy}) {}
+    Document(Item item, int count)
+        : m_markup(Joined(item, count)), m_canvas(SIZE{kWidth, Measure(ClientDC{nullptr}).cy}) {}
 
     CZorUIHtmlDrawer& Drawer() { return m_drawer; }
     HDC DC() const { return m_canvas; }
@@ -110,8 +111,9 @@ double SelectableMegabytes() {
 }
 
 const bench::Row plain{"markup: 5,000 plain words / DrawText", 1.0, [] { return AgainstDrawText(Plain); }};
-const bench::Row styled{"markup: 5,000 words, every tenth styled / DrawText", 1.5, [] { return AgainstDrawText(EveryTenthStyled); }};
-const bench::Row words{"markup: 10 times the words", 12, [] { return TenTimes(Plain, 1000); }};
+const bench::Row styled{"markup: 5,000 words, every tenth styled / DrawText", 1.5,
+                        [] { return AgainstDrawText(EveryTenthStyled); }};
+const bench::Row words{"markup: 10 times the words", 12, [] { return TenTimes(Plain, kWords / 10); }};
 const bench::Row links{"markup: 10 times the links", 12, [] { return TenTimes(Link, 500); }};
 const bench::Row rows{"markup: 10 times the table rows", 12, [] { return TenTimes(TableRow, 50); }};
 const bench::Row memory{"markup: MB for 5,000 selectable words", 2, SelectableMegabytes};

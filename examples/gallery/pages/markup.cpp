@@ -27,12 +27,13 @@ constexpr wchar_t kStyleSheet[] = L"body {font-size:12pt; color:#333333; font-fa
                                   L"a:hover {color:#0066cc; text-decoration:underline}"
                                   L".note {color:green; font-style:italic; text-transform:capitalize}";
 
-constexpr wchar_t kStyles[] = L"<h1>Weekly meeting</h1>\n"
-                              L"<b>Bold</b>, <i>italic</i>, <u>underlined</u>, <s>struck out</s> and <font style=o>overlined</font>\n"
-                              L"<font color=crimson>Named</font> and <font color=#008080>numbered</font> colours, "
-                              L"<code>code</code>, H<sub>2</sub>O, x<sup>2</sup>\n"
-                              L"<span class=note>a class from the style sheet</span>\n"
-                              L"Entities:\t&copy; &reg; &trade; &euro; &bull; &lt;tag&gt;";
+constexpr wchar_t kStyles[] =
+    L"<h1>Weekly meeting</h1>\n"
+    L"<b>Bold</b>, <i>italic</i>, <u>underlined</u>, <s>struck out</s> and <font style=o>overlined</font>\n"
+    L"<font color=crimson>Named</font> and <font color=#008080>numbered</font> colours, "
+    L"<code>code</code>, H<sub>2</sub>O, x<sup>2</sup>\n"
+    L"<span class=note>a class from the style sheet</span>\n"
+    L"Entities:\t&copy; &reg; &trade; &euro; &bull; &lt;tag&gt;";
 
 constexpr wchar_t kAlignment[] = L"Left\n<center>Centred</center>\n<right>Right</right>\n<hr>\n"
                                  L"<justify>A justified paragraph stretches the spaces of every line that wraps, "
@@ -48,13 +49,14 @@ constexpr wchar_t kImages[] = L"<middle><icon iddll=203> plain  <icon iddll=203 
                               L"<a msg=icon><icon iddll=202 style=g hotstyle=''> colours under the mouse</a>    "
                               L"<ilst iddll=32113 mask=magenta speed=2> animated";
 
-constexpr wchar_t kTable[] = L"<table border=1 bordercolor=#b8c4d0 cellpadding=5 bgcolor=white>"
-                             L"<tr bgeffect=vgradient bgcolor=#f4f8fc bgendcolor=#cfe0f2>"
-                             L"<td width=50><b>Day</b></td><td><b>Topic</b></td><td align=right><b>Minutes</b></td></tr>"
-                             L"<tr><td rowspan=2 valign=middle>Mon</td><td>Roadmap</td><td align=right>30</td></tr>"
-                             L"<tr><td><a msg=review>Design review</a></td><td align=right>45</td></tr>"
-                             L"<tr><td>Tue</td><td colspan=2><table borderstyle=dotted cellspacing=2 cellpadding=3>"
-                             L"<tr align=center><td>a table</td><td>in a cell</td></tr></table></td></tr></table>";
+constexpr wchar_t kTable[] =
+    L"<table border=1 bordercolor=#b8c4d0 cellpadding=5 bgcolor=white>"
+    L"<tr bgeffect=vgradient bgcolor=#f4f8fc bgendcolor=#cfe0f2>"
+    L"<td width=50><b>Day</b></td><td><b>Topic</b></td><td align=right><b>Minutes</b></td></tr>"
+    L"<tr><td rowspan=2 valign=middle>Mon</td><td>Roadmap</td><td align=right>30</td></tr>"
+    L"<tr><td><a msg=review>Design review</a></td><td align=right>45</td></tr>"
+    L"<tr><td>Tue</td><td colspan=2><table borderstyle=dotted cellspacing=2 cellpadding=3>"
+    L"<tr align=center><td>a table</td><td>in a cell</td></tr></table></td></tr></table>";
 
 constexpr wchar_t kDisabled[] = L"<middle><ilst iddll=32113 mask=magenta> <font color=crimson>Text</font>, "
                                 L"<a msg=off>links</a> and images in <code>one colour</code>";
@@ -159,7 +161,9 @@ private:
 
     void OnRepaintRequest(Message&) { ::InvalidateRect(m_hWnd, nullptr, TRUE); }
 
-    void OnLink(Message& message) { Report(L"Link: " + std::wstring{reinterpret_cast<const wchar_t*>(message.wParam)}); }
+    void OnLink(Message& message) {
+        Report(L"Link: " + std::wstring{reinterpret_cast<const wchar_t*>(message.wParam)});
+    }
 
     std::vector<Sample> m_samples;
 };

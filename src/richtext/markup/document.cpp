@@ -139,6 +139,8 @@ void Document::ReadTokens() {
 
 void Document::ReadAttributes() {
     std::vector<std::size_t> starts{0};
+    starts.reserve(m_tokens.size() + 1);
+    m_attributes.reserve(static_cast<std::size_t>(std::ranges::count(m_text, L'=')));
     for (const Token& token : m_tokens) {
         Scanner scanner{token.tag == Tag::kText ? L"" : token.text};
         while (const auto attribute = scanner.NextAttribute()) {

@@ -23,8 +23,9 @@ std::vector<std::wstring_view> DrawnTexts::Distinct() const {
 SIZE Engine::Measure(HDC dc, std::wstring_view markup) {
     resources.ForgetPictures();
     layout = {};
-    links = {};
-    selection = {};
+    links.Clear();
+    selection.ForgetRuns();
+    document.reset();
     document = std::make_shared<const Document>(markup, controlCharsAsTags);
 
     const bool blank = document->IsBlank();
@@ -41,7 +42,7 @@ SIZE Engine::Measure(HDC dc, std::wstring_view markup) {
 }
 
 void Engine::Draw(HDC dc, const RECT& rect) {
-    drawnTexts = {};
+    drawnTexts.Clear();
     if (document) {
         DrawHtml(*this, dc, Mode::kDraw, rect);
     }

@@ -40,6 +40,11 @@ public:
         m_lengths.push_back(piece.size());
     }
 
+    void Clear() {
+        m_characters.clear();
+        m_lengths.clear();
+    }
+
     /// In drawing order, each once.
     std::vector<std::wstring_view> Distinct() const;
 

@@ -27,6 +27,12 @@ public:
         return m_records.emplace_back(std::move(record));
     }
 
+    /// Keeps the memory: most hosts measure and draw much the same text again.
+    void Clear() {
+        m_records.clear();
+        m_slots.clear();
+    }
+
     int Count() const { return static_cast<int>(m_records.size()); }
     bool Has(int index) const { return index >= 0 && index < Count(); }
 

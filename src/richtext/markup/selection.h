@@ -39,6 +39,7 @@ public:
     /// Returns the run that an earlier draw made of the same piece, if there is one.
     const Run& AddSelectableRun(const TextPiece& piece, const LOGFONTW& font);
 
+    void ForgetRuns() { m_runs.Clear(); }
     bool HasRuns() const { return m_runs.Count() > 0; }
     int HitTestRun(POINT point) const;
     /// Where the caret goes for a click, if that is on a run.

@@ -52,9 +52,14 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: breaks, tabs and rules") {
         const wchar_t* markup;
         SIZE size;
     } cases[] = {
-        {L"x<br>x", {x, 2 * line}},       {L"x<br=2>x", {x, 3 * line}}, {L"x</br>", {x, line}},
-        {L"<br>", {0, line}},             {L"x<t>", {32, line}},        {L"<t><t=2>", {96, line}},
-        {L"<hr width=40 size=3>", {40, 11}}, {L"<t><br><hr>", {33, line + 9}},
+        {L"x<br>x", {x, 2 * line}},
+        {L"x<br=2>x", {x, 3 * line}},
+        {L"x</br>", {x, line}},
+        {L"<br>", {0, line}},
+        {L"x<t>", {32, line}},
+        {L"<t><t=2>", {96, line}},
+        {L"<hr width=40 size=3>", {40, 11}},
+        {L"<t><br><hr>", {33, line + 9}},
     };
     for (const auto& [markup, size] : cases) {
         CHECK(Measure(markup) == size);

@@ -54,9 +54,11 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: icons are loaded at the size asked for
     CHECK(canvas.BoundsOf(kGreen) == RECT{0, 0, 10, 10});
 }
 
-TEST_CASE_FIXTURE(MarkupFixture, "markup: an image in the hot link takes its hot style, an alpha strip its middle cell") {
+TEST_CASE_FIXTURE(MarkupFixture,
+                  "markup: an image in the hot link takes its hot style, an alpha strip its middle cell") {
     const UniqueBitmap strip = MakeStrip({10, 10}, {kBlack, kBlue}, 128);
-    Draw(L"<a msg=m><ilst style=d hotstyle=''><bmp style=a cx=10 handle=" + Number(strip.get()) + L"></a><ilst style=d hotstyle=g>");
+    Draw(L"<a msg=m><ilst style=d hotstyle=''><bmp style=a cx=10 handle=" + Number(strip.get()) +
+         L"></a><ilst style=d hotstyle=g>");
     CHECK(canvas.At(5, 5) == RGB(191, 0, 0));
     CHECK(canvas.At(15, 5) == RGB(127, 127, 127));
 

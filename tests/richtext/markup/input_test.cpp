@@ -30,7 +30,9 @@ struct HostedMarkup : MarkupFixture {
     }
 
     /// Just inside the character that follows `before`.
-    static POINT After(std::wstring_view before, int line = 0) { return {TextWidth(before) + 1, line * LineHeight() + 5}; }
+    static POINT After(std::wstring_view before, int line = 0) {
+        return {TextWidth(before) + 1, line * LineHeight() + 5};
+    }
 
     std::wstring Selected() const {
         wchar_t text[64];
@@ -186,7 +188,8 @@ TEST_CASE_FIXTURE(HostedMarkup, "markup: a selection is highlighted until the fo
     Draw(L"abcdef");
     Drag(After(L"a"), After(L"abc"));
     Repaint();
-    CHECK(canvas.BoundsOf(::GetSysColor(COLOR_HIGHLIGHT)) == RECT{TextWidth(L"a"), 0, TextWidth(L"abcd"), LineHeight()});
+    CHECK(canvas.BoundsOf(::GetSysColor(COLOR_HIGHLIGHT)) ==
+          RECT{TextWidth(L"a"), 0, TextWidth(L"abcd"), LineHeight()});
 
     drawer.OnKillFocus();
     CHECK_FALSE(drawer.HasSelection());

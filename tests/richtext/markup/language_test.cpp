@@ -80,10 +80,17 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: colour values") {
         const wchar_t* value;
         COLORREF color;
     } cases[] = {
-        {L"#ff8000", RGB(255, 128, 0)}, {L"#f00", kFallback}, {L"#zz1234", 0x3412},
-        {L"255", kRed},                 {L"0xFF00", kGreen},  {L"010", 8},
-        {L"gold", 0x00D7FF},            {L"Red", kFallback},  {L"infobackground", ::GetSysColor(COLOR_INFOBK)},
-        {L"grey", kFallback},           {L"", kFallback},
+        {L"#ff8000", RGB(255, 128, 0)},
+        {L"#f00", kFallback},
+        {L"#zz1234", 0x3412},
+        {L"255", kRed},
+        {L"0xFF00", kGreen},
+        {L"010", 8},
+        {L"gold", 0x00D7FF},
+        {L"Red", kFallback},
+        {L"infobackground", ::GetSysColor(COLOR_INFOBK)},
+        {L"grey", kFallback},
+        {L"", kFallback},
     };
     for (const auto& [value, color] : cases) {
         CHECK(Color{drawer.ParseColor(value, kFallback)} == color);
@@ -107,9 +114,20 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: lengths") {
         const wchar_t* value;
         int pixels;
     } cases[] = {
-        {L"", 16},    {L"150%", 24}, {L"7px", 7},   {L"-2", 2},   {L"+2", 2},
-        {L"10pt", 13}, {L"1in", 96}, {L"2cm", 75},  {L"10mm", 37}, {L"2pc", 32},
-        {L"0x10", 16}, {L"wide", 0}, {L"2em", 2 * LineHeight()}, {L"3ex", 3 * LineHeight()},
+        {L"", 16},
+        {L"150%", 24},
+        {L"7px", 7},
+        {L"-2", 2},
+        {L"+2", 2},
+        {L"10pt", 13},
+        {L"1in", 96},
+        {L"2cm", 75},
+        {L"10mm", 37},
+        {L"2pc", 32},
+        {L"0x10", 16},
+        {L"wide", 0},
+        {L"2em", 2 * LineHeight()},
+        {L"3ex", 3 * LineHeight()},
         {L"99999999999999999999999in", INT_MAX},
     };
     for (const auto& [value, pixels] : cases) {
@@ -200,7 +218,8 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: mutated markup measures alike twice an
         for (int edit = 0; edit < 8; ++edit) {
             const std::size_t at = random() % markup.size();
             const std::size_t length = random() % 12;
-            const std::wstring inserts[] = {L"", {kSyntax[random() % kSyntax.size()]}, seed.substr(random() % seed.size(), 30)};
+            const std::wstring inserts[] = {
+                L"", {kSyntax[random() % kSyntax.size()]}, seed.substr(random() % seed.size(), 30)};
             markup.replace(at, length, inserts[random() % 3]);
         }
         CAPTURE(markup);

@@ -49,13 +49,18 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: spans share what they need, and are cu
         const wchar_t* rows;
         RECT red;
     } cases[] = {
-        {L"<tr><td colspan=2 width=21 height=5></td></tr><tr><td></td><td height=5 bgcolor=red></td></tr>", {11, 6, 22, 11}},
-        {L"<tr><td rowspan=2 width=5 height=21></td><td width=5></td></tr><tr><td bgcolor=red></td></tr>", {6, 12, 11, 22}},
-        {L"<tr><td rowspan=9 width=5 height=5 bgcolor=red></td></tr><tr><td bgcolor=red width=50></td></tr>", {0, 0, 5, 6}},
+        {L"<tr><td colspan=2 width=21 height=5></td></tr><tr><td></td><td height=5 bgcolor=red></td></tr>",
+         {11, 6, 22, 11}},
+        {L"<tr><td rowspan=2 width=5 height=21></td><td width=5></td></tr><tr><td bgcolor=red></td></tr>",
+         {6, 12, 11, 22}},
+        {L"<tr><td rowspan=9 width=5 height=5 bgcolor=red></td></tr><tr><td bgcolor=red width=50></td></tr>",
+         {0, 0, 5, 6}},
         {L"<tr><td colspan=0 width=5 height=5></td><td width=5 bgcolor=red></td></tr>", {6, 0, 11, 5}},
-        {L"<tr><td colspan=2 rowspan=2 width=10></td><td></td></tr><tr><td width=5 height=5 bgcolor=red></td></tr>", {12, 1, 17, 6}},
+        {L"<tr><td colspan=2 rowspan=2 width=10></td><td></td></tr><tr><td width=5 height=5 bgcolor=red></td></tr>",
+         {12, 1, 17, 6}},
         {L"<tr><td width=5></td><td rowspan=2></td></tr><tr><td></td><td></td></tr>"
-         L"<tr><td rowspan=2></td><td width=5 height=5></td></tr><tr><td colspan=2 height=5 bgcolor=red></td></tr>", {6, 8, 11, 13}},
+         L"<tr><td rowspan=2></td><td width=5 height=5></td></tr><tr><td colspan=2 height=5 bgcolor=red></td></tr>",
+         {6, 8, 11, 13}},
     };
     for (const auto& [rows, red] : cases) {
         Draw(Table(rows));
@@ -76,7 +81,8 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: a cell aligns its content, and its sty
 }
 
 TEST_CASE_FIXTURE(MarkupFixture, "markup: nested tables keep their own layouts") {
-    const std::wstring inner = Table(L"<tr><td width=7 height=3 bgcolor=red></td></tr><tr><td height=4 bgcolor=lime></td></tr>");
+    const std::wstring inner =
+        Table(L"<tr><td width=7 height=3 bgcolor=red></td></tr><tr><td height=4 bgcolor=lime></td></tr>");
     Draw(Table(L"<tr><td width=20></td><td>" + inner + L"<ilst index=2></td></tr>") + inner.substr(0, 21));
     CHECK(canvas.BoundsOf(kRed) == RECT{21, 0, 28, 3});
     CHECK(canvas.BoundsOf(kGreen) == RECT{21, 4, 28, 8});
