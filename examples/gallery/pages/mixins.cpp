@@ -113,9 +113,6 @@ public:
         m_tip.SetText(L"Here after one second, gone after five");
     }
 
-    void ShowTip() { m_tip.Show(); }
-    bool IsTipShowing() const { return m_tip.IsVisible(); }
-
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId) override {
         return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
@@ -168,12 +165,9 @@ public:
     }
 
     void Pose() override {
-        const POINT cursor = CenterOf(m_hintArea.WindowRect());
+        const POINT cursor = m_palette.ToScreen(POINT{Palette::kItemWidth * 3 / 2, 36});
+        m_palette.GetToolTip().SetDelayTime(TTDT_INITIAL, 100);
         ::SetCursorPos(cursor.x, cursor.y);
-        m_hintArea.ShowTip();
-        for (MSG message{}; !m_hintArea.IsTipShowing() && ::GetMessageW(&message, nullptr, 0, 0) > 0;) {
-            ::DispatchMessageW(&message);
-        }
     }
 
 private:

@@ -108,7 +108,9 @@ public:
         m_zoom.SetNotifyWnd(m_hWnd);
     }
 
+    // The shadow stays away: on a display without a compositor it would be a black band.
     void Pose() override {
+        m_shadowed.EnableShadow(FALSE);
         ToggleShadowed();
         Fade();
         Slide();
@@ -142,12 +144,12 @@ private:
     }
 
     void ToggleShadowed() {
-        m_shadowed.MoveWindow(PlaceOf(kShadow));
+        m_shadowed.SetWindowPos(HWND_TOP, PlaceOf(kShadow), SWP_NOACTIVATE);
         m_shadowed.ShowWindow(m_shadowed.IsWindowVisible() ? SW_HIDE : SW_SHOWNOACTIVATE);
     }
 
     void Fade() {
-        m_fading.MoveWindow(PlaceOf(kFade));
+        m_fading.SetWindowPos(HWND_TOP, PlaceOf(kFade), SWP_NOACTIVATE);
         if (m_fading.IsWindowVisible()) {
             m_fading.StartFadeOut();
         } else {
@@ -158,7 +160,7 @@ private:
     void Slide() {
         const RECT range = PlaceOf(kSlide);
         if (!m_sliding.IsWindowVisible()) {
-            m_sliding.MoveWindow(range);
+            m_sliding.SetWindowPos(HWND_TOP, range, SWP_NOACTIVATE);
             m_sliding.SetRangeRect(&range);
             m_sliding.ShowWindow(SW_SHOWNOACTIVATE);
         } else if (!m_sliding.BeginNow()) {

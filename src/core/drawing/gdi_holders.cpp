@@ -25,7 +25,25 @@ HBITMAP CreateBitmapCovering(HDC dc, const RECT& rect) {
     }
     POINT corners[] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
     ::LPtoDP(dc, corners, 2);
-    return ::CreateCompatibleBitmap(dc, std::abs(corners[1].x - corners[0].x), std::abs(corners[1].y - corners[0].y));
+    const SIZE size{std::abs(corners[1].x - corners[0].x), std::abs(corners[1].y - corners[0].y)};
+    // Making and selecting a bitmap in the display's own format asks the display each time; a DIB does not.
+    return ::GetObjectType(dc) == OBJ_DC ? CreateDIB32(size) : ::CreateCompatibleBitmap(dc, size.cx, size.cy);
+}
+
+/// Clips the key pixels away, so that one plain blit does it.
+void BlitWithoutKey(HDC target, const RECT& bounds, HDC source, HBITMAP sourceBitmap) {
+    const UniqueRegion drawn{ZorUI_BitmapToRegion(sourceBitmap, ZOR_COLOR_KEY, 0)};
+    POINT origin = TopLeft(bounds);
+    ::LPtoDP(target, &origin, 1);
+    ::OffsetRgn(drawn.get(), origin.x, origin.y);
+
+    const ScopedSaveDC saved{target};
+    ::ExtSelectClipRgn(target, drawn.get(), RGN_AND);
+    ::BitBlt(target, bounds.left, bounds.top, Width(bounds), Height(bounds), source, 0, 0, SRCCOPY);
+}
+
+bool IsPlainDisplay(HDC dc) {
+    return ::GetObjectType(dc) == OBJ_DC && ::GetMapMode(dc) == MM_TEXT && ::GetGraphicsMode(dc) == GM_COMPATIBLE;
 }
 
 XFORM RotationAbout(POINT center, int angleDegrees, int dx, int dy) {
@@ -67,7 +85,9 @@ CZorUIMemDC::~CZorUIMemDC() {
     // Wherever painting left the origins, the copy starts at the bitmap's first pixel.
     ::SetWindowOrgEx(*this, 0, 0, nullptr);
     ::SetViewportOrgEx(*this, 0, 0, nullptr);
-    if (m_keyed) {
+    if (m_keyed && IsPlainDisplay(m_target)) {
+        BlitWithoutKey(m_target, m_rect, *this, m_bitmap.get());
+    } else if (m_keyed) {
         BlitTransparent(m_target, *this, m_rect.left, m_rect.top, Width(m_rect), Height(m_rect), ZOR_COLOR_KEY);
     } else {
         ::BitBlt(m_target, m_rect.left, m_rect.top, Width(m_rect), Height(m_rect), *this, 0, 0, SRCCOPY);

@@ -136,13 +136,14 @@ HRGN ZorUI_BitmapToRegion(HBITMAP bitmap, COLORREF key, COLORREF tolerance) {
     if (!band) {
         return nullptr;
     }
-    const ClientDC screen{nullptr};
+    const UniqueDC anyDC{::CreateCompatibleDC(nullptr)};
     BITMAPINFO format = Describe32BitDib(size);
     RunCollector collector{KeyRange{key, tolerance}};
     for (LONG top = 0; top < size.cy; top += kBandHeight) {
         // GetDIBits counts rows from the bottom, and stores them in that order.
         const LONG rows = std::min(kBandHeight, size.cy - top);
-        if (!::GetDIBits(screen, bitmap, size.cy - top - rows, rows, band.Pixels().data(), &format, DIB_RGB_COLORS)) {
+        if (!::GetDIBits(anyDC.get(), bitmap, size.cy - top - rows, rows, band.Pixels().data(), &format,
+                         DIB_RGB_COLORS)) {
             return nullptr;
         }
         for (LONG row = 0; row < rows; ++row) {

@@ -7,6 +7,7 @@
 #include <zorui/toolkit/gdi.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace zorui;
 
@@ -54,16 +55,26 @@ void BlitWithin(HDC dc, const RECT& bounds, const Piece& source) {
     Blit(dc, TopLeft(bounds), {source.dc, RectAt(TopLeft(source.area), size)});
 }
 
+struct Joints {
+    int headEnd;
+    int tailStart;
+};
+
+Joints PlaceEnds(int length, int headLength, int tailLength) {
+    if (headLength + tailLength < length) {
+        return {headLength, length - tailLength};
+    }
+    const int meeting = length * headLength / (headLength + tailLength);
+    return {meeting, meeting};
+}
+
 void DrawThreeParts(HDC dc, const RECT& bounds, const ThreeParts& parts, Axis axis) {
     if (!IsDrawable(bounds)) {
         return;
     }
     const int length = axis.LengthOf(bounds);
-    const int headLength = axis.LengthOf(parts.head.area);
     const int tailLength = axis.LengthOf(parts.tail.area);
-    const bool bothFit = headLength + tailLength < length;
-    const int headEnd = bothFit ? headLength : length * headLength / (headLength + tailLength);
-    const int tailStart = bothFit ? length - tailLength : headEnd;
+    const auto [headEnd, tailStart] = PlaceEnds(length, axis.LengthOf(parts.head.area), tailLength);
 
     BlitWithin(dc, axis.Slice(bounds, 0, headEnd), parts.head);
     Tile(dc, axis.Slice(bounds, headEnd, tailStart), parts.middle);
@@ -71,19 +82,42 @@ void DrawThreeParts(HDC dc, const RECT& bounds, const ThreeParts& parts, Axis ax
                axis.Slice(parts.tail, tailLength - (length - tailStart), tailLength));
 }
 
-void DrawStretched(HDC dc, RECT bounds, const Piece& source, Axis axis, int split = kSplitAtMiddle) {
+ThreeParts SplitForStretching(const Piece& source, Axis axis, int split) {
     const int length = axis.LengthOf(source.area);
     if (split <= 0 || split >= length) {
         split = length / 2;
     }
     // The repeated columns belong to head and tail as well, the repeated rows do not. Skins are cut for that.
     const int gap = axis.vertical ? 1 : 0;
-    const ThreeParts parts{axis.Slice(source, 0, split - gap), axis.Slice(source, split - 1, split + 1),
-                           axis.Slice(source, split + gap, length)};
+    return {axis.Slice(source, 0, split - gap), axis.Slice(source, split - 1, split + 1),
+            axis.Slice(source, split + gap, length)};
+}
+
+/// For each column (or row) of a stretched picture, the one of the source that it shows.
+std::vector<int> SourceLines(SIZE source, int length, Axis axis, int split) {
+    const ThreeParts parts = SplitForStretching({nullptr, RectOf(source)}, axis, split);
+    const auto [headEnd, tailStart] = PlaceEnds(length, axis.LengthOf(parts.head.area), axis.LengthOf(parts.tail.area));
+    const RECT& middle = parts.middle.area;
+    const int middleStart = axis.vertical ? middle.top : middle.left;
+
+    std::vector<int> lines(static_cast<std::size_t>(length));
+    for (int line = 0; line < length; ++line) {
+        if (line < headEnd) {
+            lines[line] = line;
+        } else if (line < tailStart) {
+            lines[line] = middleStart + (line - headEnd) % axis.LengthOf(middle);
+        } else {
+            lines[line] = axis.LengthOf(RectOf(source)) - (length - line);
+        }
+    }
+    return lines;
+}
+
+void DrawStretched(HDC dc, RECT bounds, const Piece& source, Axis axis, int split = kSplitAtMiddle) {
     if (!axis.vertical) {
         bounds.bottom = std::min(bounds.bottom, bounds.top + Height(source.area));
     }
-    DrawThreeParts(dc, bounds, parts, axis);
+    DrawThreeParts(dc, bounds, SplitForStretching(source, axis, split), axis);
 }
 
 /// `widened` holds the first pass: it has the width of `bounds` and the height of the source.
@@ -140,6 +174,20 @@ RECT GridCell(const RECT& rect, const RECT& edges, Band column, Band row) {
 }
 
 } // namespace
+
+PixelBuffer zorui::StretchPixels(const PixelBuffer& source, SIZE size, POINT splits) {
+    PixelBuffer result{source.Pixels().empty() ? SIZE{} : size};
+    if (!result || !IsDrawable(RectOf(size))) {
+        return result;
+    }
+    const std::vector<int> columns = SourceLines(source.Size(), size.cx, kHorizontal, splits.x);
+    const std::vector<int> rows = SourceLines(source.Size(), size.cy, kVertical, splits.y);
+    for (int y = 0; y < size.cy; ++y) {
+        const std::span<const Pixel> from = source.Row(rows[y]);
+        std::ranges::transform(columns, result.Row(y).begin(), [&](int column) { return from[column]; });
+    }
+    return result;
+}
 
 void zorui::DrawThreePartBitmap(HDC dc, HBITMAP head, HBITMAP middle, HBITMAP tail, int left, int top, int right,
                                 int bottom, BOOL vertical) {

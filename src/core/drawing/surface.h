@@ -92,6 +92,9 @@ bool DrawImageOn(const Surface& surface, HIMAGELIST list, int index, COLORREF ba
 /// A copy of the pixels of a piece.
 PixelBuffer ReadPixels(const Piece& source);
 
+/// What StretchBitmapOneAxis makes in a horizontal and then a vertical pass, without the bitmaps between.
+PixelBuffer StretchPixels(const PixelBuffer& source, SIZE size, POINT splits);
+
 void WritePixels(HDC target, POINT position, const PixelBuffer& pixels, DWORD rasterOperation = SRCCOPY);
 
 } // namespace zorui

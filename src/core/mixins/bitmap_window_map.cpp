@@ -1,10 +1,13 @@
 #include <zorui/core/mixins/bitmap_window_map.h>
 
+#include "core/drawing/surface.h"
+
 #include <zorui/c_api.h>
 #include <zorui/core/drawing/bitmaps.h>
 #include <zorui/core/drawing/gdi_holders.h>
-#include <zorui/core/drawing/stretch.h>
 #include <zorui/toolkit/gdi.h>
+
+#include <algorithm>
 
 using namespace zorui;
 
@@ -22,13 +25,6 @@ bool HasShape(HWND window, HRGN shape) {
     const UniqueRegion current{::CreateRectRgn(0, 0, 0, 0)};
     const bool shaped = ::GetWindowRgn(window, current.get()) != ERROR;
     return shape ? shaped && ::EqualRgn(current.get(), shape) : !shaped;
-}
-
-HBITMAP StretchAtSplits(HBITMAP picture, const RECT& target, POINT splits) {
-    const int bottom = target.top + BitmapSize(picture).cy;
-    const UniqueBitmap widened{
-        StretchBitmapOneAxis(picture, target.left, target.top, target.right, bottom, FALSE, splits.x)};
-    return StretchBitmapOneAxis(widened.get(), target.left, target.top, target.right, target.bottom, TRUE, splits.y);
 }
 
 } // namespace
@@ -178,24 +174,32 @@ RECT CZorBmpWndMap::PictureBounds() const {
     return {edgeOf(m_index), 0, edgeOf(m_index + 1), strip.cy};
 }
 
-HBITMAP CZorBmpWndMap::GetActiveBitmap() const {
-    if (!m_strip) {
-        return ZorUI_GetBmpFromImgList(m_images, m_index, ZOR_COLOR_KEY);
-    }
+/// Read anew each time, since the host may have drawn on its bitmap.
+PixelBuffer CZorBmpWndMap::ReadPicture() const {
     const RECT cell = PictureBounds();
-    return IsEmpty(cell) ? nullptr : ZorUI_ExtractSubBitmap(m_strip, cell.left, cell.top, cell.right, cell.bottom);
+    if (m_strip) {
+        return ReadPixels(SourceBitmap{m_strip}.Part(cell));
+    }
+    PixelBuffer picture{SizeOf(cell)};
+    if (picture) {
+        std::ranges::fill(picture.Pixels(), ToPixel(ZOR_COLOR_KEY));
+        ::ImageList_DrawEx(m_images, m_index, BitmapDC{picture.Bitmap()}, 0, 0, 0, 0, ZOR_COLOR_KEY, CLR_NONE,
+                           ILD_NORMAL);
+    }
+    return picture;
+}
+
+HBITMAP CZorBmpWndMap::GetActiveBitmap() const {
+    return ReadPicture().TakeBitmap().release();
 }
 
 HBITMAP CZorBmpWndMap::GetActiveStretchBitmap(const RECT* target) const {
-    UniqueBitmap picture{GetActiveBitmap()};
-    if (!picture || (m_style & ZOR_BMPWND_STRETCH) == 0) {
-        return picture.release();
+    if ((m_style & ZOR_BMPWND_STRETCH) == 0) {
+        return GetActiveBitmap();
     }
-    const RECT bounds = target ? *target : m_host.Window().ClientRect();
-    if (SizeOf(m_edges) == SIZE{}) {
-        return ZorUI_GetStretchImageEx(picture.get(), bounds.left, bounds.top, bounds.right, bounds.bottom);
-    }
-    return StretchAtSplits(picture.get(), bounds, TopLeft(m_edges));
+    const SIZE size = SizeOf(target ? *target : m_host.Window().ClientRect());
+    const POINT splits = SizeOf(m_edges) == SIZE{} ? POINT{} : TopLeft(m_edges);
+    return StretchPixels(ReadPicture(), size, splits).TakeBitmap().release();
 }
 
 void CZorBmpWndMap::ApplyBitmap(const RECT* target) {

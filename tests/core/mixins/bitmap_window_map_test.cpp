@@ -1,7 +1,10 @@
 #include "mixin_host.h"
 
+#include <zorui/c_api.h>
 #include <zorui/core/mixins/bitmap_window_map.h>
 #include <zorui/toolkit/gdi.h>
+
+#include <numeric>
 
 namespace {
 
@@ -112,6 +115,20 @@ TEST_CASE("mixin: the bitmap window stretches at the edge rectangle's corner, el
     CHECK(bluePart() == RECT{1, 1, 3, 3});
     map.SetEdgeRect(2, 2, 8, 8);
     CHECK(bluePart() == RECT{1, 1, 23, 13});
+}
+
+TEST_CASE("mixin: the bitmap window grows and shrinks a picture exactly as the C function does") {
+    for (const SIZE size : {SIZE{1, 1}, SIZE{2, 3}, SIZE{9, 8}}) {
+        const PixelBuffer picture{size};
+        std::iota(picture.Pixels().begin(), picture.Pixels().end(), Pixel{1});
+        CZorBmpWndMap map{nullptr, ZOR_BMPWND_STRETCH};
+        map.SetBitmap(picture.Bitmap(), 1);
+        for (const RECT target : {RectOf(size), RECT{0, 0, 1, 1}, RECT{0, 0, 5, 4}, RECT{3, 3, 40, 30}}) {
+            const UniqueBitmap expected{ZorUI_GetStretchImageEx(picture.Bitmap(), 0, 0, Width(target), Height(target))};
+            const UniqueBitmap stretched{map.GetActiveStretchBitmap(&target)};
+            CHECK(Canvas{stretched.get()}.SameColorsAs(Canvas{expected.get()}));
+        }
+    }
 }
 
 TEST_CASE("mixin: the bitmap window paints its picture between the host's two turns") {

@@ -3,6 +3,7 @@
 
 #include <zorui/toolkit/lifetime.h>
 #include <zorui/toolkit/message_map.h>
+#include <zorui/toolkit/pixel_buffer.h>
 
 // Style flags.
 inline constexpr UINT ZOR_BMPWND_AUTOSIZE = 0x01; ///< The window takes the picture's size.
@@ -96,6 +97,7 @@ private:
 
     int PictureCount() const;
     RECT PictureBounds() const;
+    zorui::PixelBuffer ReadPicture() const;
     void UsePictures(int count, BOOL redraw);
     void ShapeHost(const RECT* target) const;
 
