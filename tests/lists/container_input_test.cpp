@@ -2,6 +2,7 @@
 
 #include <zorui/toolkit/basic_controls.h>
 #include <zorui/toolkit/gdi.h>
+#include <zorui/toolkit/notify.h>
 
 #include <memory>
 
