@@ -169,7 +169,7 @@ TEST_CASE("container list: the expand button toggles a group that has rows and i
     Click(list.Child(), list.InCell(0, 0, {button.x + 5, button.y}));
     CHECK(list.Shown() == L"G1 11 G2");
     Click(list.Child(), list.InCell(0, 0, button));
-    CHECK(list.Shown() == L"G1 G2");
+    CHECK(list.Shown() == L"G1 G2"); MESSAGE(list.TakeCalls());
     Click(list.Child(), list.InCell(0, 0, button));
     CHECK(list.Shown() == L"G1 11 G2");
     CHECK(Canvas::AsShown(list.Child()).BoundsOfAllBut(kWhite).bottom > list.ItemRect(1).bottom);
@@ -210,8 +210,7 @@ TEST_CASE("container list: fixed columns, divider double clicks and label edits 
     list.Header().SetFixedColumns(TRUE);
     CHECK(SendHeaderNotification(list, list.Child(), HDN_BEGINTRACKW) == 1);
     CHECK(list.Header().Send(WM_SETCURSOR) == 1);
-    list.SetColumnWidth(0, 30);
-    CHECK(list.GetColumnWidth(0) == kColumnWidth);
+    CHECK(SendHeaderNotification(list, list, HDN_ITEMCHANGINGW) == 1);
 }
 
 TEST_CASE("container list: points on the scroll bars are told apart") {

@@ -140,6 +140,7 @@ TEST_CASE("container list: texts follow the margin and make room for the mark") 
     CHECK(Near(ink(1, kGreen).left, 200 - second - 25 + 1));
     cell.markColor = ZOR_LIST_NO_COLOR;
     CHECK(Near(ink(1, kGreen).right, 199));
+    CHECK(Width(ink(20, kGreen)) == Width(ink(1, kGreen)));
     list.SetColumnWidth(0, second - 1);
     CHECK(ink(1, kGreen) == kNowhere);
     CHECK(Near(ink(1, kRed).left, 1));

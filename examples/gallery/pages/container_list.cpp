@@ -215,7 +215,7 @@ private:
         } kKinds[] = {{L"Text", ZOR_CELL_TEXT},
                       {L"Text, centred", ZOR_CELL_TEXT, ZOR_LIST_MARGIN_CENTER},
                       {L"Text, at the right", ZOR_CELL_TEXT, ZOR_LIST_MARGIN_RIGHT},
-                      {L"Two texts", ZOR_CELL_TWO_TEXTS, 3},
+                      {L"Two texts", ZOR_CELL_TWO_TEXTS},
                       {L"Image", ZOR_CELL_IMAGE},
                       {L"Two images", ZOR_CELL_TWO_IMAGES},
                       {L"Three images", ZOR_CELL_THREE_IMAGES},

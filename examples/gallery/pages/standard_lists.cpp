@@ -2,6 +2,9 @@
 
 #include <zorui/lists/std_list_view.h>
 #include <zorui/lists/tree.h>
+#include <zorui/toolkit/pixel_buffer.h>
+
+#include <algorithm>
 
 using namespace zorui;
 
@@ -14,6 +17,17 @@ constexpr const wchar_t* kFiles[][3] = {{L"Agenda", L"Document", L"18 KB"},
                                         {L"Floor plan", L"Picture", L"96 KB"},
                                         {L"Keynote", L"Slides", L"73 KB"},
                                         {L"Minutes", L"Document", L"11 KB"}};
+
+/// A small triangle. Its top-left pixel is blank, which makes the blank pixels transparent.
+PixelBuffer DrawSortMark(bool ascending) {
+    constexpr int kRows = 4;
+    PixelBuffer mark{SIZE{2 * kRows + 1, kRows}};
+    for (int y = 0; y < kRows; ++y) {
+        const std::size_t reach = static_cast<std::size_t>(ascending ? y : kRows - 1 - y);
+        std::ranges::fill(mark.Row(y).subspan(kRows - reach, 2 * reach + 1), MakePixel(42, 114, 200));
+    }
+    return mark;
+}
 
 /// Sorts itself by the column and order that its header keeps.
 class FileList : public CZorStdListViewCtrl {
@@ -53,6 +67,7 @@ public:
     void Populate() override {
         AddHeading({gallery::kMargin, 24}, L"Standard list: click a column to sort", 480);
         m_sorted.Create(m_hWnd, {gallery::kMargin, 56, 504, 296}, nullptr, kReportStyle | WS_BORDER);
+        m_sorted.Header().SetSortMarkBitmaps(m_ascendingMark.Bitmap(), m_descendingMark.Bitmap());
         m_sorted.Fill();
         m_sorted.SelectItem(1);
 
@@ -79,6 +94,8 @@ private:
         m_tree.SelectItem(m_tree.GetChildItem(m_tree.GetRootItem()));
     }
 
+    PixelBuffer m_ascendingMark = DrawSortMark(true);
+    PixelBuffer m_descendingMark = DrawSortMark(false);
     FileList m_sorted;
     FileList m_framed;
     CZorTreeCtrl m_tree;

@@ -146,22 +146,20 @@ private:
     }
 
     void PaintTwoTexts() const {
-        constexpr int kRoomWithMark = 25;
         constexpr int kEndWithMark = 15;
-        const int secondWidth = TextWidth(m_dc, m_cell.secondText, m_containerFont);
-        const int split = m_bounds.right - secondWidth - (HasMark(m_cell) ? kRoomWithMark : 0);
+        const int right = m_bounds.right - (HasMark(m_cell) ? kEndWithMark : 0);
+        const int reserved = TextWidth(m_dc, m_cell.secondText, m_containerFont) + (HasMark(m_cell) ? kMarkRoom : 0);
+        // The room goes by the container's font, but is never so small that it cuts the text.
+        const int needed = m_cell.secondText[0] ? m_strip.WidthOf(m_texts.second) + 2 * m_cell.margin : 0;
+        const int split = right - std::max(reserved, needed);
         if (split <= m_bounds.left) {
             // No room for the second text: the first has the cell to itself.
             m_strip.Write(m_texts.first, m_bounds.left, m_bounds.right, m_cell.margin);
             return;
         }
         m_strip.Write(m_texts.first, m_bounds.left, split, m_cell.margin);
-        if (HasMark(m_cell)) {
-            m_strip.Write(m_texts.second, split, m_bounds.right - kEndWithMark, m_cell.margin);
-            PaintMark();
-        } else {
-            m_strip.Write(m_texts.second, split, m_bounds.right, m_cell.margin, ZOR_ALIGN_RIGHT);
-        }
+        m_strip.Write(m_texts.second, split, right, m_cell.margin, HasMark(m_cell) ? ZOR_ALIGN_LEFT : ZOR_ALIGN_RIGHT);
+        PaintMark();
     }
 
     void PaintImage() const {

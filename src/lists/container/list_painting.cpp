@@ -112,15 +112,16 @@ BOOL CZorListViewCtrl::OnDrawItem(Message& message) {
         m_columnCount = GetHeader().GetItemCount();
     }
     const int item = static_cast<int>(draw->itemID);
+    const RECT bounds = RowToDraw(*draw);
     const bool selected = (draw->itemState & ODS_SELECTED) != 0;
     if (m_selectionShown) {
-        FillSolid(draw->hDC, draw->rcItem, selected ? m_colors.selection : ::GetSysColor(COLOR_WINDOW));
+        FillSolid(draw->hDC, bounds, selected ? m_colors.selection : ::GetSysColor(COLOR_WINDOW));
     }
     const Item* const data = m_items->At(item);
     if (data && data->group) {
-        PaintGroupRow(draw->hDC, *data->AsGroup(), selected, m_colors.selection, draw->rcItem);
+        PaintGroupRow(draw->hDC, *data->AsGroup(), selected, m_colors.selection, bounds);
     } else {
-        PaintRow(draw->hDC, item, data ? data->AsRow() : nullptr, selected && m_selectionShown, draw->rcItem);
+        PaintRow(draw->hDC, item, data ? data->AsRow() : nullptr, selected && m_selectionShown, bounds);
     }
     return TRUE;
 }
