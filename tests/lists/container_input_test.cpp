@@ -169,7 +169,7 @@ TEST_CASE("container list: the expand button toggles a group that has rows and i
     Click(list.Child(), list.InCell(0, 0, {button.x + 5, button.y}));
     CHECK(list.Shown() == L"G1 11 G2");
     Click(list.Child(), list.InCell(0, 0, button));
-    CHECK(list.Shown() == L"G1 G2"); MESSAGE(list.TakeCalls());
+    CHECK(list.Shown() == L"G1 G2");
     Click(list.Child(), list.InCell(0, 0, button));
     CHECK(list.Shown() == L"G1 11 G2");
     CHECK(Canvas::AsShown(list.Child()).BoundsOfAllBut(kWhite).bottom > list.ItemRect(1).bottom);

@@ -360,30 +360,31 @@ TEST_CASE("container list: a full group refuses another row") {
 }
 
 TEST_CASE("container list: a host may empty or delete the list while its items come and go") {
-    using Operation = void (*)(TestList&);
-    const Operation operations[] = {
-        [](TestList& list) { list.ExpandGroup(1, FALSE); },
-        [](TestList& list) { list.ExpandGroup(2, TRUE); },
-        [](TestList& list) { list.DeleteGroup(1); },
-        [](TestList& list) { list.DeleteGroupItems(1); },
-        [](TestList& list) { list.MoveItemToGroup(11, 1, 3); },
+    const struct {
+        void (*operation)(TestList&);
+        bool inserts;
+    } cases[] = {
+        {[](TestList& list) { list.ExpandGroup(1, FALSE); }, false},
+        {[](TestList& list) { list.ExpandGroup(2, TRUE); }, true},
+        {[](TestList& list) { list.DeleteGroup(1); }, false},
+        {[](TestList& list) { list.DeleteGroupItems(1); }, false},
+        {[](TestList& list) { list.MoveItemToGroup(11, 1, 3); }, true},
     };
-    for (const Operation operation : operations) {
+    for (const auto& [operation, inserts] : cases) {
         for (const bool deletes : {false, true}) {
             HostWindow host;
             auto list = std::make_unique<TestList>(host, Mode::kGrouped);
             list->AddGroup(GroupInfo(1), {11, 12, 13});
             list->AddGroup(GroupInfo(2, FALSE), {21, 22, 23});
             list->AddGroup(GroupInfo(3));
-            bool struck = false;
             list->observer = [&](Message& message) {
-                if (CodeOf(message) != LVN_INSERTITEM && CodeOf(message) != LVN_DELETEITEM) {
+                // The list view itself does not survive deletions inside LVN_DELETEITEM.
+                if (CodeOf(message) != LVN_INSERTITEM && !(deletes && CodeOf(message) == LVN_DELETEITEM)) {
                     return;
                 }
-                struck = true;
                 list->observer = nullptr;
                 if (deletes) {
-                    list->UnsubclassWindow(); // The list view itself would not survive its destruction here.
+                    list->UnsubclassWindow(); // Keeps the window, in whose procedure we are.
                     list.reset();
                 } else {
                     for (const int group : {1, 2, 3}) {
@@ -392,8 +393,7 @@ TEST_CASE("container list: a host may empty or delete the list while its items c
                 }
             };
             operation(*list);
-            CHECK(struck);
-            CHECK((deletes || list->GetItemCount() == 0));
+            CHECK((deletes ? !list : !inserts || list->GetItemCount() == 0));
         }
     }
 }

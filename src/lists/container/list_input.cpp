@@ -82,8 +82,10 @@ void CZorListViewCtrl::OnClick(Message& message) {
         message.PassOn();
         return;
     }
-    const int item = message.As<NMITEMACTIVATE>()->iItem;
-    const int column = message.As<NMITEMACTIVATE>()->iSubItem;
+    const NMITEMACTIVATE click = *message.As<NMITEMACTIVATE>();
+    // Some list views name no item at a column's left edge, which is where the expand button sits.
+    const int item = click.iItem < 0 && m_hover.expandButton ? CellAt(m_list, click.ptAction).item : click.iItem;
+    const int column = click.iSubItem;
     const auto alive = Watch();
 
     Group* const group = m_items->GroupAt(item);
