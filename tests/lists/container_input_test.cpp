@@ -77,7 +77,7 @@ struct Editing {
 
 TEST_CASE("container list: a click reports the part of the cell under the mouse") {
     HostWindow host;
-    TestList list{host, Mode::kPlain};
+    TestList list{host, Mode::kHeaderless};
     const UniqueImageList images = MakeImageList({10, 10}, {kRed});
     list.SetCellImages(images.get());
     list.AddRow(1);

@@ -270,6 +270,9 @@ TEST_CASE("container list: grid lines rule the area below the rows") {
         const int top = row.mode == Mode::kHeaderless ? 0 : list.GetHeader().RectInParent().bottom;
         CHECK(canvas.At(400, top + 59) == kGrid);
         CHECK(canvas.At(400, top + 60) == kWhite);
+        if (row.mode == Mode::kPlain) {
+            CHECK(canvas.At(120, top + 5) == kGrid);
+        }
         CHECK((canvas.At(120, top + 25) == kGrid) == row.firstSeparator);
         CHECK((canvas.At(360, top + 25) == kGrid) == row.lastSeparator);
 

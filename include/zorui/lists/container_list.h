@@ -336,8 +336,6 @@ private:
 
     // Layout and painting
     int RowPitch() const;
-    int ColumnLeft(int column) const;
-    RECT CellRect(int item, int column) const;
     RECT ExpandButtonRect(const RECT& row) const;
     zorui::container_list::CellResources Resources(HIMAGELIST images) const;
     void RepaintItem(int item) const;

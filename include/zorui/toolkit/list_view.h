@@ -119,11 +119,6 @@ public:
         RECT bounds{};
         return GetItemRect(item, &bounds) ? bounds : RECT{};
     }
-    /// The row that a WM_DRAWITEM asks for, in line with the columns: some systems pass it shifted right.
-    RECT RowToDraw(const DRAWITEMSTRUCT& draw) const {
-        const RECT row = ItemRect(static_cast<int>(draw.itemID));
-        return IsEmpty(row) ? draw.rcItem : Offset(draw.rcItem, row.left - draw.rcItem.left, 0);
-    }
     BOOL GetSubItemRect(int item, int column, int part, RECT* bounds) const {
         if (bounds) {
             bounds->top = column;

@@ -4,6 +4,7 @@
 #include "lists/cell_editor_keys.h"
 #include "lists/container/cell_parts.h"
 #include "lists/container/item_table.h"
+#include "lists/report_geometry.h"
 
 #include <zorui/lists/container_edit.h>
 #include <zorui/toolkit/gdi.h>
@@ -12,18 +13,6 @@ using namespace zorui;
 using namespace zorui::container_list;
 
 namespace {
-
-struct CellIndex {
-    int item;
-    int column;
-};
-
-CellIndex CellAt(CListViewCtrl list, POINT point) {
-    LVHITTESTINFO hit{};
-    hit.pt = point;
-    const int item = list.SubItemHitTest(&hit);
-    return {item < list.GetItemCount() ? item : -1, hit.iSubItem};
-}
 
 /// How far the list must scroll to show as much of the cell as fits, its left edge first.
 int DistanceIntoView(const RECT& cell, int clientWidth) {
@@ -50,7 +39,7 @@ void CZorListViewCtrl::TrackHover(POINT point) {
         SetLinkHover(-1, -1, false);
         return;
     }
-    const RECT bounds = CellRect(item, column);
+    const RECT bounds = CellRect(m_list, item, column);
     const CellParts parts = PartsOfCell(*cell, bounds, MeasureCell(ClientDC{m_list}, *cell, Resources(m_cellImages)));
     m_hover.part = parts.PartAt(point);
     if (cell->link || cell->secondLink) {
@@ -192,12 +181,12 @@ HWND CZorListViewCtrl::OpenEditor(int item, int column) {
     const int clientWidth = Width(m_list.ClientRect());
     m_list.EnsureVisible(item);
     if (alive) {
-        m_list.Scroll({DistanceIntoView(CellRect(item, column), clientWidth), 0});
+        m_list.Scroll({DistanceIntoView(CellRect(m_list, item, column), clientWidth), 0});
     }
     if (!alive) {
         return nullptr;
     }
-    RECT bounds = Deflated(CellRect(item, column), 0, 1);
+    RECT bounds = Deflated(CellRect(m_list, item, column), 0, 1);
     bounds.left = std::max<LONG>(bounds.left, 0);
     bounds.right = std::min<LONG>(bounds.right, clientWidth);
     if (m_grouping) {

@@ -3,6 +3,7 @@
 
 #include "lists/container/content_painter.h"
 #include "lists/container/item_table.h"
+#include "lists/report_geometry.h"
 
 #include <zorui/toolkit/gdi.h>
 
@@ -22,35 +23,12 @@ void PaintVerticalLine(HDC dc, int x, int top, int bottom, COLORREF color) {
     FillSolid(dc, {x, top, x + 1, bottom}, color);
 }
 
-int HeaderBottom(CListViewCtrl list) {
-    const CWindow header = list.GetHeader();
-    return header.IsWindow() && !list.HasStyle(LVS_NOCOLUMNHEADER) ? header.RectInParent().bottom : 0;
-}
-
-bool IsOnPage(CListViewCtrl list, int item) {
-    const int top = list.GetTopIndex();
-    return item >= top && item <= top + list.GetCountPerPage();
-}
-
 } // namespace
 
 // Layout
 
 int CZorListViewCtrl::RowPitch() const {
     return std::max(m_rowHeight, 1);
-}
-
-int CZorListViewCtrl::ColumnLeft(int column) const {
-    int left = 0;
-    for (int before = std::min(column, GetHeader().GetItemCount()) - 1; before >= 0; --before) {
-        left += GetColumnWidth(before);
-    }
-    return left;
-}
-
-RECT CZorListViewCtrl::CellRect(int item, int column) const {
-    const RECT row = ItemRect(item);
-    return RectAt({row.left + ColumnLeft(column), row.top}, {GetColumnWidth(column), Height(row)});
 }
 
 RECT CZorListViewCtrl::ExpandButtonRect(const RECT& row) const {
@@ -82,7 +60,7 @@ void CZorListViewCtrl::RepaintItem(int item) const {
 
 void CZorListViewCtrl::RepaintCell(int item, int column) const {
     if (IsOnPage(m_list, item)) {
-        m_list.InvalidateRect(CellRect(item, column));
+        m_list.InvalidateRect(CellRect(m_list, item, column));
     }
 }
 
@@ -112,7 +90,7 @@ BOOL CZorListViewCtrl::OnDrawItem(Message& message) {
         m_columnCount = GetHeader().GetItemCount();
     }
     const int item = static_cast<int>(draw->itemID);
-    const RECT bounds = RowToDraw(*draw);
+    const RECT bounds = RowToDraw(m_list, *draw);
     const bool selected = (draw->itemState & ODS_SELECTED) != 0;
     if (m_selectionShown) {
         FillSolid(draw->hDC, bounds, selected ? m_colors.selection : ::GetSysColor(COLOR_WINDOW));
@@ -167,7 +145,7 @@ void CZorListViewCtrl::PaintGroupRow(HDC dc, const Group& group, bool selected, 
         PaintVerticalLine(dc, bounds.right, bounds.top, bounds.bottom, m_colors.groupLine);
     }
     const GroupRowLayout layout{bounds, ExpandButtonRect(bounds), m_button.gap,
-                                bounds.left + ColumnLeft(group.rightTextColumn + 1)};
+                                bounds.left + ColumnOffset(m_list, group.rightTextColumn + 1)};
     PaintGroupContent(dc, group, layout, Resources(m_button.images),
                       highlighted ? std::optional{m_colors.selectedGroupText} : std::nullopt);
 }
