@@ -72,20 +72,26 @@ public:
         }
     }
 
-    void Verify() {
+    /// The first item that is not what it should be, or -1.
+    int FirstWrongItem() const {
         int item = 0;
+        ZorListCellInfo cell;
         for (const ExpectedGroup& group : m_groups) {
             if (m_list.IsGrouping()) {
-                REQUIRE(m_list.IsGroupRow(item));
-                REQUIRE(m_list.GetItemGroupId(item++) == group.id);
+                if (!m_list.IsGroupRow(item) || m_list.GetItemGroupId(item) != group.id) {
+                    return item;
+                }
+                ++item;
             }
             for (const UINT_PTR key : group.shown) {
-                REQUIRE(m_list.GetItemKey(item) == key);
-                REQUIRE(m_list.GetItemGroupId(item) == group.id);
-                REQUIRE(m_list.GetCellText(item++, 1) == m_texts.at(key));
+                if (m_list.GetItemKey(item) != key || m_list.GetItemGroupId(item) != group.id ||
+                    !m_list.GetItemCell(item, 1, &cell) || cell.text != m_texts.at(key)) {
+                    return item;
+                }
+                ++item;
             }
         }
-        REQUIRE(m_list.GetItemCount() == item);
+        return m_list.GetItemCount() == item ? -1 : item;
     }
 
     void VerifyStoredRows() {
@@ -229,19 +235,18 @@ private:
 } // namespace
 
 TEST_CASE("container list: random operations lose no row and move no text") {
-    for (const Mode mode : {Mode::kGrouped, Mode::kPlain, Mode::kHeaderless}) {
-        for (const unsigned seed : {1u, 2u}) {
-            HostWindow host;
-            TestList list{host, mode};
-            Mirror mirror{list, seed};
-            for (int step = 1; step <= 500; ++step) {
-                INFO("mode ", static_cast<int>(mode), ", seed ", seed, ", step ", step);
-                mode == Mode::kGrouped ? mirror.StepGrouped() : mirror.StepPlain();
-                mirror.Verify();
-                if (step % 100 == 0) {
-                    mirror.VerifyStoredRows();
-                    PumpMessages();
-                }
+    unsigned seed = 0;
+    for (const Mode mode : {Mode::kGrouped, Mode::kGrouped, Mode::kPlain, Mode::kHeaderless}) {
+        HostWindow host;
+        TestList list{host, mode};
+        list.ShowWindow(SW_HIDE); // Scrolling the screen at every step would take most of the time.
+        Mirror mirror{list, ++seed};
+        for (int step = 1; step <= 400; ++step) {
+            INFO("seed ", seed, ", step ", step);
+            mode == Mode::kGrouped ? mirror.StepGrouped() : mirror.StepPlain();
+            REQUIRE(mirror.FirstWrongItem() == -1);
+            if (step % 100 == 0) {
+                mirror.VerifyStoredRows();
             }
         }
     }

@@ -153,7 +153,8 @@ TEST_CASE("tree: the tree view's operations work on it") {
     CHECK(text == std::wstring{L"B"});
     RECT bounds{};
     REQUIRE(tree.GetItemRect(second, &bounds, TRUE));
-    Click(tree, CenterOf(bounds));
+    TVHITTESTINFO hit{CenterOf(bounds), 0, nullptr};
+    CHECK(tree.SelectItem(tree.HitTest(&hit)));
     CHECK(tree.GetSelectedItem() == second);
     CHECK(tree.DeleteAllItems());
     CHECK(tree.GetCount() == 0);

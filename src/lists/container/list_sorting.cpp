@@ -52,8 +52,8 @@ int CALLBACK CZorListViewCtrl::CompareItems(LPARAM a, LPARAM b, LPARAM context) 
         return 0;
     }
     const bool ordersRows = sort.groupsThenRows || !sort.byGroup;
-    if (ordersRows && first->row && second->row && first->row->groupId == second->row->groupId) {
-        return CompareKeys(sort, first->row->key, second->row->key);
+    if (ordersRows && first->row && second->row && first->rowGroupId == second->rowGroupId) {
+        return CompareKeys(sort, first->rowKey, second->rowKey);
     }
     const bool ordersGroups = sort.groupsThenRows || sort.byGroup;
     const Model& model = *sort.list->m_model;

@@ -21,6 +21,8 @@ void Link(Item& item, Entry& entry) {
 void Item::Show(Row& shown) {
     Link(*this, shown);
     row = &shown;
+    rowKey = shown.key;
+    rowGroupId = shown.groupId;
 }
 
 void Item::Show(Group& shown) {

@@ -31,6 +31,10 @@ struct Item : ZorListItemData {
     int lastIndex = 0; ///< Where the search for the item starts.
     bool inUse = false;
 
+    /// Copies of the row's, which do not change while it is shown: sorting then touches no row.
+    UINT_PTR rowKey = 0;
+    int rowGroupId = -1;
+
     Row* AsRow() const;
     Group* AsGroup() const;
     void Show(Row& shown);
