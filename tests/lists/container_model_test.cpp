@@ -312,7 +312,8 @@ TEST_CASE("container list: the comparator is spared keys of 0, missing rows and 
     list.SetSortGroupsThenRows(TRUE);
 
     int calls = 0;
-    list.SortItems([](UINT_PTR, UINT_PTR, LPARAM count) CALLBACK { return ++*FromParam<int*>(count); }, ToParam(&calls));
+    list.SortItems([](UINT_PTR, UINT_PTR, LPARAM count) CALLBACK { return ++*FromParam<int*>(count); },
+                   ToParam(&calls));
     CHECK(calls == 0);
 }
 
@@ -324,7 +325,8 @@ TEST_CASE("container list: QuickSort orders a range and survives a senseless com
     CHECK(values == std::vector<UINT_PTR>{9, 1, 3, 3, 5, 7, 8, 0});
 
     const auto before = values;
-    CZorListViewCtrl::QuickSort(values.data(), 0, 7, [](UINT_PTR, UINT_PTR, LPARAM) CALLBACK { return -1; }, 0);
+    CZorListViewCtrl::QuickSort(
+        values.data(), 0, 7, [](UINT_PTR, UINT_PTR, LPARAM) CALLBACK { return -1; }, 0);
     CHECK(std::ranges::is_permutation(values, before));
 }
 

@@ -179,6 +179,10 @@ TEST_CASE("container list: backgrounds spare the grid and give way to the select
     CHECK(selected.BoundsOf(kSelection) == RECT{0, 0, 360, 19});
     CHECK(selected.Count(kGreen) == plain.Count(kBlack));
 
+    list.Child().UpdateWindow();
+    list.SelectItem(0);
+    CHECK(Canvas::AsShown(list.Child()).BoundsOf(kSelection).left == 0);
+
     list.ShowSelection(FALSE);
     CHECK(list.SetVerticalGridLines(FALSE));
     const RowCanvas unmarked{list, 0, ODS_SELECTED};

@@ -184,7 +184,8 @@ private:
 
     void RemoveItem(UINT_PTR key, ExpectedGroup& group) {
         const int item = ItemOf(key);
-        const BOOL removed = Chance(50) ? m_list.RemoveItemByKey(key) : item >= 0 && ListView_DeleteItem(m_list.Child(), item);
+        const BOOL removed =
+            Chance(50) ? m_list.RemoveItemByKey(key) : item >= 0 && ListView_DeleteItem(m_list.Child(), item);
         REQUIRE((removed != FALSE) == (item >= 0));
         std::erase(group.shown, key);
     }

@@ -133,8 +133,8 @@ public:
     }
 
     void AddTask(const Task& task) {
-        ZorListCellInfo cells[] = {Cell(ZOR_CELL_TEXT_RIGHT_IMAGE, task.texts[0], 24), Cell(ZOR_CELL_TEXT, task.texts[1]),
-                                   Cell(ZOR_CELL_TEXT, task.texts[2]),
+        ZorListCellInfo cells[] = {Cell(ZOR_CELL_TEXT_RIGHT_IMAGE, task.texts[0], 24),
+                                   Cell(ZOR_CELL_TEXT, task.texts[1]), Cell(ZOR_CELL_TEXT, task.texts[2]),
                                    Cell(ZOR_CELL_TEXT, L"Open", ZOR_LIST_MARGIN_RIGHT)};
         cells[kTaskColumn].image1 = task.light;
         cells[kNoteColumn].editable = TRUE;

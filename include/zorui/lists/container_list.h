@@ -341,6 +341,7 @@ private:
     void RepaintItem(int item) const;
     void RepaintCell(int item, int column) const;
     void RepaintGroupRows() const;
+    void OnItemChanged(zorui::Message& message) const;
     BOOL OnMeasureItem(zorui::Message& message) const;
     BOOL OnDrawItem(zorui::Message& message);
     void PaintRow(HDC dc, int item, const Row* row, bool selected, const RECT& bounds) const;

@@ -79,6 +79,13 @@ void CZorListViewCtrl::RepaintGroupRows() const {
     }
 }
 
+/// Some list views leave the first pixels of a row out when they repaint its selection.
+void CZorListViewCtrl::OnItemChanged(Message& message) const {
+    if (const int item = message.As<NMLISTVIEW>()->iItem; IsOnPage(m_list, item)) {
+        m_list.InvalidateRect(ItemRect(item), FALSE);
+    }
+}
+
 // Rows
 
 BOOL CZorListViewCtrl::OnDrawItem(Message& message) {

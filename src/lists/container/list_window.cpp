@@ -46,6 +46,7 @@ BOOL CZorListViewCtrl::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam,
         .OnNotify(LVN_ENDLABELEDITW, [] { return FALSE; })
         .OnNotify(LVN_DELETEITEM,
                   [this](Message& message) { m_items->Release(m_items->Find(message.As<NMLISTVIEW>()->lParam)); })
+        .OnNotify(LVN_ITEMCHANGED, &CZorListViewCtrl::OnItemChanged)
         .OnNotify(NM_CLICK, &CZorListViewCtrl::OnClick)
         .Observe(WM_DESTROY, &CZorListViewCtrl::OnDestroy)
         .On(ZOR_UM_LIST_GRIDLINES, &CZorListViewCtrl::OnGridLines)
