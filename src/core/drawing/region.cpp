@@ -132,22 +132,23 @@ UniqueRegion RegionOf(std::span<const RECT> rectangles, const RECT& bounds) {
 
 HRGN ZorUI_BitmapToRegion(HBITMAP bitmap, COLORREF key, COLORREF tolerance) {
     const SIZE size = BitmapSize(bitmap);
-    const PixelBuffer band{{size.cx, std::min(size.cy, kBandHeight)}};
-    if (!band) {
+    if (!HasArea(size)) {
         return nullptr;
     }
+    const auto width = static_cast<std::size_t>(size.cx);
+    std::vector<Pixel> band(width * kBandHeight);
     const UniqueDC anyDC{::CreateCompatibleDC(nullptr)};
     BITMAPINFO format = Describe32BitDib(size);
     RunCollector collector{KeyRange{key, tolerance}};
     for (LONG top = 0; top < size.cy; top += kBandHeight) {
         // GetDIBits counts rows from the bottom, and stores them in that order.
         const LONG rows = std::min(kBandHeight, size.cy - top);
-        if (!::GetDIBits(anyDC.get(), bitmap, size.cy - top - rows, rows, band.Pixels().data(), &format,
+        if (!::GetDIBits(anyDC.get(), bitmap, size.cy - top - rows, rows, band.data(), &format,
                          DIB_RGB_COLORS)) {
             return nullptr;
         }
         for (LONG row = 0; row < rows; ++row) {
-            collector.AddRow(band.Row(rows - 1 - row), top + row);
+            collector.AddRow(std::span{band}.subspan((rows - 1 - row) * width, width), top + row);
         }
     }
     return RegionOf(collector.Runs(), RectOf(size)).release();

@@ -199,7 +199,11 @@ HBITMAP CZorBmpWndMap::GetActiveStretchBitmap(const RECT* target) const {
     }
     const SIZE size = SizeOf(target ? *target : m_host.Window().ClientRect());
     const POINT splits = SizeOf(m_edges) == SIZE{} ? POINT{} : TopLeft(m_edges);
-    return StretchPixels(ReadPicture(), size, splits).TakeBitmap().release();
+    PixelBuffer picture = ReadPicture();
+    if (picture.Size() != size) {
+        picture = StretchPixels(picture, size, splits);
+    }
+    return picture.TakeBitmap().release();
 }
 
 void CZorBmpWndMap::ApplyBitmap(const RECT* target) {
