@@ -143,8 +143,7 @@ HRGN ZorUI_BitmapToRegion(HBITMAP bitmap, COLORREF key, COLORREF tolerance) {
     for (LONG top = 0; top < size.cy; top += kBandHeight) {
         // GetDIBits counts rows from the bottom, and stores them in that order.
         const LONG rows = std::min(kBandHeight, size.cy - top);
-        if (!::GetDIBits(anyDC.get(), bitmap, size.cy - top - rows, rows, band.data(), &format,
-                         DIB_RGB_COLORS)) {
+        if (!::GetDIBits(anyDC.get(), bitmap, size.cy - top - rows, rows, band.data(), &format, DIB_RGB_COLORS)) {
             return nullptr;
         }
         for (LONG row = 0; row < rows; ++row) {
