@@ -6,23 +6,9 @@ namespace zorui::container_list {
 namespace {
 
 constexpr std::size_t kFirstBlockSize = 64;
-
-LPARAM DataOf(const Item& item) {
-    return ToParam(static_cast<const ZorListItemData*>(&item));
-}
+constexpr std::size_t kBlockGrowth = 4;
 
 } // namespace
-
-Item* ItemTable::Find(LPARAM data) {
-    for (std::vector<Item>& block : m_blocks | std::views::reverse) {
-        const UINT_PTR offset = static_cast<UINT_PTR>(data) - static_cast<UINT_PTR>(DataOf(block.front()));
-        if (offset < block.size() * sizeof(Item)) {
-            Item& item = block[offset / sizeof(Item)];
-            return item.inUse && DataOf(item) == data ? &item : nullptr;
-        }
-    }
-    return nullptr;
-}
 
 Row* ItemTable::RowAt(int index) {
     const Item* const item = At(index);
@@ -88,7 +74,8 @@ void ItemTable::Release(Item* item) {
 
 Item& ItemTable::Allocate() {
     if (m_free.empty()) {
-        for (Item& item : m_blocks.emplace_back(kFirstBlockSize << m_blocks.size()) | std::views::reverse) {
+        const std::size_t size = m_blocks.empty() ? kFirstBlockSize : m_blocks.back().size() * kBlockGrowth;
+        for (Item& item : m_blocks.emplace_back(size) | std::views::reverse) {
             m_free.push_back(&item);
         }
     }

@@ -43,14 +43,27 @@ public:
     void Release(Item* item);
 
 private:
+    static LPARAM DataOf(const Item& item) { return ToParam(static_cast<const ZorListItemData*>(&item)); }
     Item& Allocate();
     int Insert(int index, Item& item);
 
     const CListViewCtrl& m_list;
-    /// Each twice as large as the one before and never moved, so `Find` is a few range checks.
+    /// Each much larger than the one before and never moved, so `Find` is a few range checks.
     std::vector<std::vector<Item>> m_blocks;
     std::vector<Item*> m_free;
     Lifetime m_lifetime;
 };
+
+// Inline, since a sort calls it twice for each comparison.
+inline Item* ItemTable::Find(LPARAM data) {
+    for (std::vector<Item>& block : m_blocks | std::views::reverse) {
+        const UINT_PTR offset = static_cast<UINT_PTR>(data) - static_cast<UINT_PTR>(DataOf(block.front()));
+        if (offset < block.size() * sizeof(Item)) {
+            Item& item = block[offset / sizeof(Item)];
+            return item.inUse && DataOf(item) == data ? &item : nullptr;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace zorui::container_list
