@@ -36,15 +36,17 @@ double ShapeOfWindow() {
         [&] { ::GetDIBits(screen, picture.get(), 0, kSize.cy, pixels.data(), &format, DIB_RGB_COLORS); });
 }
 
+/// Both sides select their font and put the old one back.
 double TextInLibraryFont() {
     constexpr const wchar_t* kText = L"Quarterly figures, final";
     const Canvas ours{{200, 20}};
     const Canvas theirs{{200, 20}};
     const UniqueFont font{GetDefaultUIFont(FALSE, 9)};
-    const ScopedTextStyle style{theirs, font.get(), kBlack};
     RECT bounds = ours.Bounds();
     return bench::Ratio([&] { ZorUI_DrawText(ours, kText, &bounds, 0, ZOR_ALIGN_LEFT, kBlack, nullptr, FALSE); },
-                        [&] { ::DrawTextW(theirs, kText, -1, &bounds, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS); });
+                        [&] {
+    const ScopedTextStyle style{theirs, font.get(), kBlack};
+    ::DrawTextW(theirs, kText, -1, &bounds, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS); });
 }
 
 /// The worst of a small kernel, and of one that grows with the picture.
@@ -59,7 +61,7 @@ double SoftShadowGrowth() {
 
 const bench::Row stretch{"drawing: 40 x 30 stretched to 1920 x 30 / StretchBlt", 3.0, StretchCaption};
 const bench::Row region{"drawing: region of 800 x 600 / GetDIBits", 5.0, ShapeOfWindow};
-const bench::Row text{"drawing: text in the library's font / DrawTextW", 1.5, TextInLibraryFont};
+const bench::Row text{"drawing: text in the library's font / SelectObject and DrawTextW", 1.5, TextInLibraryFont};
 const bench::Row softShadow{"drawing: soft shadow of 4 times the pixels / of 1", 5.0, SoftShadowGrowth};
 
 } // namespace

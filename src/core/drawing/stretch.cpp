@@ -137,9 +137,17 @@ void Present(HDC dc, POINT position, const Surface& picture, bool transparent) {
 }
 
 void DrawOneAxis(HDC dc, const RECT& bounds, const Piece& source, Axis axis, bool transparent, int split) {
-    const Surface picture = Surface::ForScreen(SizeOf(bounds));
     const Axis across{!axis.vertical};
-    if (across.LengthOf(source.area) < across.LengthOf(bounds)) {
+    const bool coversBounds = across.LengthOf(source.area) >= across.LengthOf(bounds);
+    if (coversBounds && !transparent) {
+        // Each pixel is painted once, so no buffer is needed. The colours are for a monochrome source.
+        const ScopedTextColor zeros{dc, kBlackColor};
+        const ScopedBkColor ones{dc, kWhiteColor};
+        DrawStretched(dc, bounds, source, axis, split);
+        return;
+    }
+    const Surface picture = Surface::ForScreen(SizeOf(bounds));
+    if (!coversBounds) {
         picture.Fill(transparent ? ZOR_COLOR_KEY : kBlackColor);
     }
     DrawStretched(picture.DC(), RectOf(picture.Size()), source, axis, split);

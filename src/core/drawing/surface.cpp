@@ -14,11 +14,7 @@ constexpr DWORD kAndNotSource = 0x00220326;
 
 /// Up to this many copies of a tile cost less than making a larger one.
 constexpr int kFewTiles = 8;
-constexpr int kGrownTileLength = 256;
-
-HBITMAP CreateScreenBitmap(SIZE size) {
-    return HasArea(size) ? ::CreateCompatibleBitmap(ClientDC{nullptr}, size.cx, size.cy) : nullptr;
-}
+constexpr int kGrownTileLength = 128;
 
 HBITMAP CreateBlackScreenBitmap(SIZE size) {
     Surface surface = Surface::ForScreen(size);
@@ -64,7 +60,11 @@ SIZE ToLogicalSize(HDC dc, SIZE size) {
 SourceBitmap::SourceBitmap(HBITMAP bitmap) : m_size(BitmapSize(bitmap)), m_dc(bitmap) {}
 
 Surface Surface::ForScreen(SIZE size) {
-    return {CreateScreenBitmap(size), size};
+    // A memory DC knows the screen's format, and costs less than borrowing the screen's own DC.
+    UniqueDC dc{::CreateCompatibleDC(nullptr)};
+    const int planes = ::GetDeviceCaps(dc.get(), PLANES);
+    const int depth = ::GetDeviceCaps(dc.get(), BITSPIXEL);
+    return {std::move(dc), HasArea(size) ? ::CreateBitmap(size.cx, size.cy, planes, depth, nullptr) : nullptr, size};
 }
 
 Surface Surface::Like(HBITMAP source, SIZE size) {
@@ -72,7 +72,7 @@ Surface Surface::Like(HBITMAP source, SIZE size) {
 }
 
 void Surface::Fill(COLORREF color) const {
-    FillSolid(m_dc, RectOf(m_size), color);
+    FillSolid(DC(), RectOf(m_size), color);
 }
 
 bool Blit(HDC target, POINT position, const Piece& source, DWORD rasterOperation) {

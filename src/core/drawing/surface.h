@@ -56,12 +56,12 @@ public:
     static Surface Like(HBITMAP source, SIZE size);
 
     /// Takes the bitmap over.
-    Surface(HBITMAP bitmap, SIZE size) : m_bitmap(bitmap), m_size(size), m_dc(bitmap) {}
+    Surface(HBITMAP bitmap, SIZE size) : Surface(UniqueDC{::CreateCompatibleDC(nullptr)}, bitmap, size) {}
 
     explicit operator bool() const { return m_bitmap != nullptr; }
-    HDC DC() const { return m_dc; }
+    HDC DC() const { return m_dc.get(); }
     SIZE Size() const { return m_size; }
-    operator Piece() const { return {m_dc, RectOf(m_size)}; }
+    operator Piece() const { return {DC(), RectOf(m_size)}; }
 
     void Fill(COLORREF color) const;
 
@@ -69,9 +69,13 @@ public:
     HBITMAP Release() { return m_bitmap.release(); }
 
 private:
+    Surface(UniqueDC dc, HBITMAP bitmap, SIZE size)
+        : m_bitmap(bitmap), m_size(size), m_dc(std::move(dc)), m_selection(m_dc.get(), bitmap) {}
+
     UniqueBitmap m_bitmap;
     SIZE m_size;
-    BitmapDC m_dc;
+    UniqueDC m_dc;
+    ScopedSelect m_selection;
 };
 
 /// Blits a piece at its own size; an empty one is skipped.
