@@ -14,7 +14,7 @@ constexpr DWORD kAndNotSource = 0x00220326;
 
 /// Up to this many copies of a tile cost less than making a larger one.
 constexpr int kFewTiles = 8;
-constexpr int kGrownTileLength = 128;
+constexpr int kGrownTileLength = 256;
 
 HBITMAP CreateBlackScreenBitmap(SIZE size) {
     Surface surface = Surface::ForScreen(size);
@@ -35,6 +35,17 @@ void TileOneByOne(HDC target, const RECT& bounds, const Piece& tile, DWORD raste
 /// A whole number of tiles, or the length to fill when that is less.
 LONG GrownLength(LONG tileLength, LONG lengthToFill) {
     return std::min(lengthToFill, tileLength * std::max(1L, kGrownTileLength / tileLength));
+}
+
+/// A surface that holds the pixels of `source` without loss. A copy of a DIB's format is a DIB section,
+/// whose fresh pages cost more than the drawing, so the screen's format is preferred.
+Surface SurfaceForCopyOf(HDC source, SIZE size) {
+    BITMAP format{};
+    ::GetObjectW(::GetCurrentObject(source, OBJ_BITMAP), sizeof format, &format);
+    if (format.bmBitsPixel > 1 && ::GetDeviceCaps(source, BITSPIXEL) == 32) {
+        return Surface::ForScreen(size);
+    }
+    return {::CreateCompatibleBitmap(source, size.cx, size.cy), size};
 }
 
 void TileByDoubling(const Surface& surface, const Piece& tile) {
@@ -96,7 +107,7 @@ void Tile(HDC target, const RECT& bounds, const Piece& tile, DWORD rasterOperati
     const SIZE grownSize{GrownLength(step.cx, Width(bounds)), GrownLength(step.cy, Height(bounds))};
     if (std::max(1L, grownSize.cx / step.cx) * std::max(1L, grownSize.cy / step.cy) > kFewTiles) {
         // The target may be clipped or on screen, so the doubling happens aside.
-        if (const Surface grown{::CreateCompatibleBitmap(tile.dc, grownSize.cx, grownSize.cy), grownSize}; grown) {
+        if (const Surface grown = SurfaceForCopyOf(tile.dc, grownSize)) {
             TileByDoubling(grown, tile);
             TileOneByOne(target, bounds, grown, rasterOperation);
             return;
