@@ -14,7 +14,7 @@ bool CanUseTransparentBlt() {
 
 /// What lies outside the source's bitmap counts as key.
 bool BlitCopyKeyed(HDC target, POINT position, const Piece& source, COLORREF key) {
-    const Surface copy = Surface::ForScreen(SizeOf(source.area));
+    const Surface copy = Surface::Scratch(SizeOf(source.area));
     if (!copy) {
         return false;
     }

@@ -17,7 +17,7 @@ bool NeedsColorKey(UINT style) {
 
 BOOL DrawWithoutColorKey(HIMAGELIST list, int index, HDC dc, POINT position, SIZE size) {
     const SIZE natural = ImageSize(list);
-    const Surface image = Surface::ForScreen({size.cx ? size.cx : natural.cx, size.cy ? size.cy : natural.cy});
+    const Surface image = Surface::Scratch({size.cx ? size.cx : natural.cx, size.cy ? size.cy : natural.cy});
     if (!image || !DrawImageOn(image, list, index, ZOR_COLOR_KEY)) {
         return FALSE;
     }

@@ -146,7 +146,7 @@ void DrawOneAxis(HDC dc, const RECT& bounds, const Piece& source, Axis axis, boo
         DrawStretched(dc, bounds, source, axis, split);
         return;
     }
-    const Surface picture = Surface::ForScreen(SizeOf(bounds));
+    const Surface picture = Surface::Scratch(SizeOf(bounds));
     if (!coversBounds) {
         picture.Fill(transparent ? ZOR_COLOR_KEY : kBlackColor);
     }
@@ -210,11 +210,11 @@ void zorui::DrawThreePartBitmap(HDC dc, HBITMAP head, HBITMAP middle, HBITMAP ta
 
 void zorui::DrawImageListThreePart(HDC dc, HIMAGELIST list, int index, int left, int top, int right, int bottom) {
     const RECT bounds{left, top, right, bottom};
-    const Surface image = Surface::ForScreen(ImageSize(list));
+    const Surface image = Surface::Scratch(ImageSize(list));
     if (!dc || !image || !IsDrawable(bounds) || !DrawImageOn(image, list, index, ZOR_COLOR_KEY)) {
         return;
     }
-    const Surface picture = Surface::ForScreen({Width(bounds), std::min<LONG>(Height(bounds), image.Size().cy)});
+    const Surface picture = Surface::Scratch({Width(bounds), std::min<LONG>(Height(bounds), image.Size().cy)});
     DrawThreeParts(picture.DC(), RectOf(picture.Size()), CutImage(image), kHorizontal);
     BlitKeyed(dc, TopLeft(bounds), picture, ZOR_COLOR_KEY);
 }
@@ -260,9 +260,9 @@ void ZorUI_DrawStretchImageEx(HDC dc, HBITMAP bitmap, int left, int top, int rig
         DrawOneAxis(dc, bounds, source, kHorizontal, transparent, kSplitAtMiddle);
         return;
     }
-    const Surface picture = Surface::ForScreen(SizeOf(bounds));
+    const Surface picture = Surface::Scratch(SizeOf(bounds));
     DrawStretchedBothWays(picture.DC(), RectOf(picture.Size()), source,
-                          Surface::ForScreen({Width(bounds), source.Size().cy}));
+                          Surface::Scratch({Width(bounds), source.Size().cy}));
     Present(dc, TopLeft(bounds), picture, transparent);
 }
 

@@ -13,8 +13,11 @@ namespace {
 constexpr DWORD kAndNotSource = 0x00220326;
 
 /// Up to this many copies of a tile cost less than making a larger one.
-constexpr int kFewTiles = 8;
-constexpr int kGrownTileLength = 256;
+constexpr int kFewTiles = 256;
+constexpr int kGrownTileLength = 64;
+
+/// Up to this size a DIB section is the cheaper bitmap; beyond it, its fresh pages outweigh that.
+constexpr LONGLONG kSmallSurfacePixels = 8192;
 
 HBITMAP CreateBlackScreenBitmap(SIZE size) {
     Surface surface = Surface::ForScreen(size);
@@ -37,26 +40,25 @@ LONG GrownLength(LONG tileLength, LONG lengthToFill) {
     return std::min(lengthToFill, tileLength * std::max(1L, kGrownTileLength / tileLength));
 }
 
-/// A surface that holds the pixels of `source` without loss. A copy of a DIB's format is a DIB section,
-/// whose fresh pages cost more than the drawing, so the screen's format is preferred.
-Surface SurfaceForCopyOf(HDC source, SIZE size) {
-    BITMAP format{};
-    ::GetObjectW(::GetCurrentObject(source, OBJ_BITMAP), sizeof format, &format);
-    if (format.bmBitsPixel > 1 && ::GetDeviceCaps(source, BITSPIXEL) == 32) {
-        return Surface::ForScreen(size);
-    }
-    return {::CreateCompatibleBitmap(source, size.cx, size.cy), size};
+/// Whether all that is drawn in `bounds` can be read back from there.
+bool IsReadable(HDC dc, const RECT& bounds) {
+    RECT visible{};
+    return ::GetObjectType(dc) == OBJ_MEMDC && ::GetMapMode(dc) == MM_TEXT && ::GetGraphicsMode(dc) == GM_COMPATIBLE &&
+           ::GetClipBox(dc, &visible) == SIMPLEREGION && Intersection(visible, bounds) == bounds;
 }
 
-void TileByDoubling(const Surface& surface, const Piece& tile) {
-    const SIZE size = surface.Size();
-    SIZE filled = SizeOf(tile.area);
-    Blit(surface.DC(), {}, tile);
+void TileByDoubling(HDC target, const RECT& bounds, const Piece& tile) {
+    const SIZE size = SizeOf(bounds);
+    const POINT origin = TopLeft(bounds);
+    SIZE filled{std::min<LONG>(Width(tile.area), size.cx), std::min<LONG>(Height(tile.area), size.cy)};
+    Blit(target, origin, {tile.dc, RectAt(TopLeft(tile.area), filled)});
     for (; filled.cx < size.cx; filled.cx *= 2) {
-        Blit(surface.DC(), {filled.cx, 0}, {surface.DC(), RectOf(filled)});
+        const SIZE part{std::min(filled.cx, size.cx - filled.cx), filled.cy};
+        Blit(target, {origin.x + filled.cx, origin.y}, {target, RectAt(origin, part)});
     }
     for (; filled.cy < size.cy; filled.cy *= 2) {
-        Blit(surface.DC(), {0, filled.cy}, {surface.DC(), RectOf({size.cx, filled.cy})});
+        const SIZE part{size.cx, std::min(filled.cy, size.cy - filled.cy)};
+        Blit(target, {origin.x, origin.y + filled.cy}, {target, RectAt(origin, part)});
     }
 }
 
@@ -76,6 +78,10 @@ Surface Surface::ForScreen(SIZE size) {
     const int planes = ::GetDeviceCaps(dc.get(), PLANES);
     const int depth = ::GetDeviceCaps(dc.get(), BITSPIXEL);
     return {std::move(dc), HasArea(size) ? ::CreateBitmap(size.cx, size.cy, planes, depth, nullptr) : nullptr, size};
+}
+
+Surface Surface::Scratch(SIZE size) {
+    return LONGLONG{size.cx} * size.cy <= kSmallSurfacePixels ? Surface{CreateDIB32(size), size} : ForScreen(size);
 }
 
 Surface Surface::Like(HBITMAP source, SIZE size) {
@@ -103,12 +109,15 @@ void Tile(HDC target, const RECT& bounds, const Piece& tile, DWORD rasterOperati
     if (IsEmpty(bounds) || IsEmpty(tile.area)) {
         return;
     }
+    if (rasterOperation == SRCCOPY && IsReadable(target, bounds)) {
+        TileByDoubling(target, bounds, tile);
+        return;
+    }
     const SIZE step = SizeOf(tile.area);
-    const SIZE grownSize{GrownLength(step.cx, Width(bounds)), GrownLength(step.cy, Height(bounds))};
-    if (std::max(1L, grownSize.cx / step.cx) * std::max(1L, grownSize.cy / step.cy) > kFewTiles) {
-        // The target may be clipped or on screen, so the doubling happens aside.
-        if (const Surface grown = SurfaceForCopyOf(tile.dc, grownSize)) {
-            TileByDoubling(grown, tile);
+    if (LONGLONG{Width(bounds) / step.cx + 1} * (Height(bounds) / step.cy + 1) > kFewTiles) {
+        const SIZE size{GrownLength(step.cx, Width(bounds)), GrownLength(step.cy, Height(bounds))};
+        if (const Surface grown{::CreateCompatibleBitmap(tile.dc, size.cx, size.cy), size}; grown) {
+            TileByDoubling(grown.DC(), RectOf(size), tile);
             TileOneByOne(target, bounds, grown, rasterOperation);
             return;
         }

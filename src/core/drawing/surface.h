@@ -52,6 +52,8 @@ class Surface {
 public:
     /// Compatible with the screen; its contents are undefined.
     static Surface ForScreen(SIZE size);
+    /// In whichever colour format is quickest to make, for work that ends on another DC.
+    static Surface Scratch(SIZE size);
     /// A 32-bit DIB when `source` has 32 bits per pixel, else compatible with the screen; all black.
     static Surface Like(HBITMAP source, SIZE size);
 

@@ -96,6 +96,13 @@ TEST_CASE("bitmaps: tiles repeat from the top-left, however many there are") {
     for (const SIZE size : {SIZE{2, 1}, SIZE{7, 3}, SIZE{700, 301}}) {
         const Sheet sheet{size.cx + 2, size.cy + 1, kBlack};
         TileBlt(sheet, 1, 0, size.cx, size.cy, tile, 1, 0, 3, 2);
+
+        const Sheet clipped{size.cx + 2, size.cy + 1, kBlack};
+        clipped.Buffer().Row(0)[1] = ToPixel(kRed);
+        ::ExcludeClipRect(clipped, 1, 0, 2, 1);
+        TileBlt(clipped, 1, 0, size.cx, size.cy, tile, 1, 0, 3, 2);
+        CHECK(clipped.SameColorsAs(sheet));
+
         int wrong = 0;
         for (int y = 0; y <= size.cy; ++y) {
             for (int x = 0; x <= size.cx + 1; ++x) {
