@@ -45,8 +45,9 @@ double TextInLibraryFont() {
     RECT bounds = ours.Bounds();
     return bench::Ratio([&] { ZorUI_DrawText(ours, kText, &bounds, 0, ZOR_ALIGN_LEFT, kBlack, nullptr, FALSE); },
                         [&] {
-    const ScopedTextStyle style{theirs, font.get(), kBlack};
-    ::DrawTextW(theirs, kText, -1, &bounds, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS); });
+                            const ScopedTextStyle style{theirs, font.get(), kBlack};
+                            ::DrawTextW(theirs, kText, -1, &bounds, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+                        });
 }
 
 /// The worst of a small kernel, and of one that grows with the picture.

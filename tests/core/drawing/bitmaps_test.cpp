@@ -27,7 +27,9 @@ std::string TakeShape(HRGN handle, SIZE size) {
 class TemporaryFile {
 public:
     explicit TemporaryFile(std::span<const BYTE> contents) {
-        ::GetTempFileNameW(L".", L"pic", 0, m_path);
+        wchar_t folder[MAX_PATH]{};
+        ::GetTempPathW(MAX_PATH, folder);
+        ::GetTempFileNameW(folder, L"pic", 0, m_path);
         const UniqueKernelHandle file{::CreateFileW(m_path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)};
         DWORD written = 0;
         ::WriteFile(file.get(), contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
