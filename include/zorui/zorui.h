@@ -112,6 +112,7 @@
 #include <zorui/controls/zoom_picker.h>
 #include <zorui/frames/alpha_frame.h>
 #include <zorui/frames/dialog.h>
+#include <zorui/frames/message_box.h>
 #include <zorui/frames/skinned_frame.h>
 #include <zorui/toolkit/combo_box_ctrl.h>
 #include <zorui/toolkit/list_box_ctrl.h>

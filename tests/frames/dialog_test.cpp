@@ -63,6 +63,32 @@ TEST_CASE("dialog: it gets the frame and background, keeps its client size and o
     plain.DestroyWindow();
 }
 
+TEST_CASE("dialog: the mouse moves, sizes, maximizes and closes it by the skinned frame") {
+    CZorDialog dialog{kWithGroupBox};
+    REQUIRE(dialog.Create(nullptr, kModule));
+    dialog.ModifyStyle(0, WS_OVERLAPPEDWINDOW, SWP_FRAMECHANGED);
+    dialog.MoveWindow({100, 100, 400, 300});
+    dialog.ShowWindow(SW_SHOW);
+    const auto drag = [](POINT from, POINT to) {
+        QueueMouseMove(from);
+        QueueMouseButton(Button::kLeft, true);
+        QueueMouseMove(to);
+        QueueMouseButton(Button::kLeft, false);
+        PumpMessages();
+    };
+    drag({200, 115}, {250, 135});
+    CHECK(dialog.WindowRect() == RECT{150, 120, 450, 320});
+    drag({448, 200}, {500, 200});
+    CHECK(dialog.WindowRect().right > 490);
+
+    const auto clickButton = [&](int fromRight) { Click(dialog, {dialog.ClientRect().right - fromRight, -15}); };
+    clickButton(45);
+    CHECK(dialog.HasStyle(WS_MAXIMIZE));
+    clickButton(15);
+    CHECK_FALSE(dialog.IsWindowVisible());
+    dialog.DestroyWindow();
+}
+
 TEST_CASE("dialog: without a caption it has no skinned frame") {
     CZorDialog dialog{kWithoutCaption};
     REQUIRE(dialog.Create(nullptr, kModule));
