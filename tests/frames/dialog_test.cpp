@@ -78,8 +78,8 @@ TEST_CASE("dialog: the mouse moves, sizes, maximizes and closes it by the skinne
     };
     drag({200, 115}, {250, 135});
     CHECK(dialog.WindowRect() == RECT{150, 120, 450, 320});
-    drag({448, 200}, {500, 200});
-    CHECK(dialog.WindowRect().right > 490);
+    drag({448, 200}, {400, 200}); // Inwards: input that is queued outside the window never reaches it.
+    CHECK(dialog.WindowRect().right < 410);
 
     const auto clickButton = [&](int fromRight) { Click(dialog, {dialog.ClientRect().right - fromRight, -15}); };
     clickButton(45);

@@ -87,7 +87,7 @@ TEST_CASE("message box: its size follows the text") {
     CHECK(box.Label().RectInParent() == Deflated(box.ClientRect(), {10, 16, 10, 61}));
     CHECK(box.Label().HasStyle(SS_LEFTNOWORDWRAP | SS_EDITCONTROL));
 
-    const std::pair<const wchar_t*, int> texts[] = {{L"", 0},       {L"a\n", 1},    {L"a\nb", 2},  {L"a\r\nb", 2},
+    const std::pair<const wchar_t*, int> texts[] = {{L"", 0},       {L"a\n", 1},    {L"a\nb", 2},      {L"a\r\nb", 2},
                                                     {L"a\n\rb", 2}, {L"a\n\nb", 3}, {L"a\r\n\r\nb", 3}};
     for (const auto& [text, lines] : texts) {
         CHECK(sizeFor(text).cy == heightFor(lines));
@@ -146,7 +146,8 @@ TEST_CASE("message box: a modeless box hides when it is answered, and ignores ES
 
 TEST_CASE("message box: the call returns the command of the button, of closing, or 0 for CloseAll") {
     BoxOwner owner;
-    for (const auto& [item, command] : std::map<int, int>{{kOk, IDOK}, {kCancel, IDCANCEL}, {kYes, IDYES}, {kNo, IDNO}}) {
+    for (const auto& [item, command] :
+         std::map<int, int>{{kOk, IDOK}, {kCancel, IDCANCEL}, {kYes, IDYES}, {kNo, IDNO}}) {
         owner.WhenOpen([item = item](CWindow box) { box.Send(WM_COMMAND, item); });
         CHECK(CZorMessageBox::MessageBox(owner, L"Text", L"Caption", MB_YESNOCANCEL) == command);
     }

@@ -37,8 +37,8 @@ public:
     /// `module` holds the caption icon. `defaultButton` is one of the ZOR_IDC_MESSAGE_ buttons; one that
     /// is not shown gives way to Yes or OK. A box that is not `plain` becomes a magic window.
     static int MessageBox(HWND parent, const WCHAR* text, const WCHAR* caption = nullptr, UINT style = MB_OK,
-                          HINSTANCE module = nullptr, IconOrId captionIcon = {},
-                          int defaultButton = ZOR_IDC_MESSAGE_OK, int plain = kFollowMagicFlag);
+                          HINSTANCE module = nullptr, IconOrId captionIcon = {}, int defaultButton = ZOR_IDC_MESSAGE_OK,
+                          int plain = kFollowMagicFlag);
 
     /// How many boxes that `MessageBox` opened are on show, and a way to end them all.
     static int GetCount();

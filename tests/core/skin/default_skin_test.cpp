@@ -1,0 +1,51 @@
+#include "support/testing.h"
+
+#include <zorui/core/resource_module.h>
+#include <zorui/core/skin_manager.h>
+#include <zorui/toolkit/gdi.h>
+
+namespace {
+
+constexpr struct {
+    WORD id;
+    int cells;
+} kPictures[] = {{ZOR_IDB_CAPTION_BUTTONS, 5},
+                 {ZOR_IDB_BORDER_TOP, 1},
+                 {ZOR_IDB_BORDER_BOTTOM, 1},
+                 {ZOR_IDB_BORDER_LEFT, 2},
+                 {ZOR_IDB_BORDER_RIGHT, 2},
+                 {ZOR_IDB_PANEL_TITLE_TRAILING, 3},
+                 {ZOR_IDB_PANEL_TITLE_BACKGROUND, 2},
+                 {ZOR_IDB_PROGRESS, 2},
+                 {ZOR_IDB_DIALOG_BUTTON_LOW, 1},
+                 {ZOR_IDB_DIALOG_BUTTON_HIGH, 5},
+                 {ZOR_IDB_MENU_ARROW, 3},
+                 {ZOR_IDB_PANEL_RESIZE, 1},
+                 {ZOR_IDB_RADIO, 5},
+                 {ZOR_IDB_CHECK, 7},
+                 {ZOR_IDB_BUTTON, 5},
+                 {ZOR_IDB_BUTTON_CHECKED, 5},
+                 {ZOR_IDB_GROUP_BOX, 1},
+                 {ZOR_IDB_COMBO_ARROW, 5}};
+
+} // namespace
+
+TEST_CASE("the default skin has every picture, in whole cells, and its folder has the same ones") {
+    CZorSkinMgrUILib folder;
+    REQUIRE(folder.LoadSkin((GetUILibResPath() + L"\\..\\..\\..\\..\\skin").c_str()));
+    for (const auto& picture : kPictures) {
+        CAPTURE(picture.id);
+        const UniqueBitmap bitmap{LoadUILibBitmap(picture.id)};
+        REQUIRE(bitmap);
+        CHECK(BitmapSize(bitmap.get()).cx % picture.cells == 0);
+        if (folder.TryGetFileName(picture.id)) {
+            CHECK(Canvas{folder.GetSkinBitmap(picture.id)}.SameColorsAs(Canvas{bitmap.get()}));
+        }
+    }
+}
+
+TEST_CASE("the default skin has the drag cursor, and Copy where the rich static text looks for it") {
+    CHECK(::LoadCursorW(GetUILibResModule(), MAKEINTRESOURCEW(ZOR_IDCUR_TAB_DRAG)));
+    const UniqueMenu menu{LoadUILibMenu(ZOR_IDM_EDIT_CONTEXT)};
+    CHECK(::GetMenuItemID(::GetSubMenu(menu.get(), 0), 3) == ID_EDIT_COPY);
+}
