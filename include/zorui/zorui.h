@@ -109,9 +109,12 @@
 #include <zorui/controls/move_bar.h>
 #include <zorui/controls/progress_bar.h>
 #include <zorui/controls/static_text.h>
+#include <zorui/controls/tray_event.h>
 #include <zorui/controls/zoom_picker.h>
 #include <zorui/frames/alpha_frame.h>
+#include <zorui/frames/bitmap_window.h>
 #include <zorui/frames/dialog.h>
+#include <zorui/frames/float_window.h>
 #include <zorui/frames/message_box.h>
 #include <zorui/frames/skinned_frame.h>
 #include <zorui/toolkit/combo_box_ctrl.h>
