@@ -125,6 +125,14 @@ def check_boxes():
     return choice_boxes(box(1, 1, 15, 15, 2.5), tick, box(4, 7, 12, 9))
 
 
+def check_list_boxes():
+    """Unchecked, checked, indeterminate. Square, because they are drawn without a key on any background."""
+    plate = box(0, 0, 13, 13)
+    marks = [stroke([(3.2, 6.8), (5.5, 9), (9.8, 4.2)], 1.7), box(3, 5.5, 10, 7.5)]
+    marked = [Canvas(13, 13, ACCENT).fill(mark, WHITE) for mark in marks]
+    return side_by_side([Canvas(13, 13).plate(plate, WHITE, FIELD_BORDER), *marked])
+
+
 def combo_arrows():
     chevron = stroke([(4.5, 6.5), (8, 10), (11.5, 6.5)], 1.4)
     looks = [(WHITE, MUTED_INK), (ACCENT, WHITE), (TINT, ACCENT), (DEEP_TINT, DARK_ACCENT), (WHITE, FAINT_BORDER)]
@@ -226,6 +234,8 @@ def skin_files():
         "question.ico": icon(BADGE, ACCENT, QUESTION_MARK),
         "information.ico": icon(BADGE, ACCENT, LETTER_I),
         "tab_drag.cur": drag_cursor(),
+        # Part of the library itself, not of the skin.
+        "../src/controls/list_box/check_boxes.bmp": bitmap_file(check_list_boxes()),
     }
 
 

@@ -1,6 +1,7 @@
 #include <zorui/toolkit/shell.h>
 
 #include <zorui/toolkit/message.h>
+#include <zorui/toolkit/strings.h>
 
 #include <shellapi.h>
 
@@ -10,6 +11,14 @@ bool OpenLink(const wchar_t* target, int showCommand) {
     constexpr LPARAM kHighestErrorCode = 32;
     return target && *target &&
            ToParam(::ShellExecuteW(nullptr, L"open", target, nullptr, nullptr, showCommand)) > kHighestErrorCode;
+}
+
+std::wstring ToWebAddress(std::wstring_view target) {
+    const auto startsWith = [target](std::wstring_view scheme) {
+        return ToLower(target.substr(0, scheme.size())) == scheme;
+    };
+    const bool complete = target.empty() || startsWith(L"http://") || startsWith(L"https://");
+    return complete ? std::wstring{target} : std::wstring{L"http://"}.append(target);
 }
 
 } // namespace zorui

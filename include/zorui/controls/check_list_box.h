@@ -98,7 +98,7 @@ private:
     RECT ItemRect(int index) const;
     int EntryAt(POINT point) const;
     void DrawCheck(HDC dc, const RECT& bounds, int check) const;
-    bool DrawEntry(DRAWITEMSTRUCT& item, const RECT& textBounds) const;
+    void DrawEntry(DRAWITEMSTRUCT& item, const RECT& textBounds) const;
 
     LRESULT OnButtonDown(zorui::Message& message);
     void Toggle(int index, const zorui::Message& click);

@@ -38,7 +38,7 @@ private:
     void OnMouseMove();
     void OnMouseHover();
     void OnMouseLeave();
-    LRESULT DefaultThenRepaint(const zorui::Message& message) const;
+    void ForgetMouse();
     void OnKeyDown(const zorui::Message& message) const;
 
     COLORREF m_borderColor = CLR_INVALID;

@@ -77,6 +77,10 @@ LCID GetUILibLCID() {
     return DateLocaleOf(::GetSystemDefaultLangID());
 }
 
+LANGID zorui::CurrentLanguage() {
+    return g_language;
+}
+
 LANGID ZorUI_SetCurLangID(LANGID language) {
     g_language = language;
     return language;

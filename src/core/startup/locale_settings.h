@@ -16,6 +16,9 @@ constexpr LCID DateLocaleOf(LANGID language) {
 /// Makes the language of the module's version resource the current one; of several, the last listed.
 void AdoptLanguageOf(HMODULE resources);
 
+/// What ZorUI_SetCurLangID or the resource module has set.
+LANGID CurrentLanguage();
+
 void BuildDateNames();
 
 } // namespace zorui

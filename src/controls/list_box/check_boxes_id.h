@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDB_CHECK_BOXES 100
