@@ -30,9 +30,13 @@ public:
     std::function<void(LPARAM initParam)> whileOpen;
 };
 
+BOOL CALLBACK StopAtFirstProperty(HWND, LPCWSTR, HANDLE) {
+    return FALSE;
+}
+
 // SetWindowTheme leaves its arguments in the window's properties.
 bool HasOwnTheme(HWND window) {
-    return ::EnumPropsW(window, [](HWND, LPCWSTR, HANDLE) { return FALSE; }) != -1;
+    return ::EnumPropsW(window, StopAtFirstProperty) != -1;
 }
 
 } // namespace
