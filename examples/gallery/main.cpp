@@ -1,8 +1,13 @@
 // The gallery: an ordinary host that shows every control.
 //
-//     gallery [--page NAME] [--screenshot FILE.png] | --list
+//     gallery [--page NAME] [--style 0|1|2] [--skin DIRECTORY] [--screenshot FILE.png]
+//     gallery --list
 #include "main_window.h"
 #include "screenshot.h"
+
+#include <zorui/core/resource_module.h>
+#include <zorui/core/settings.h>
+#include <zorui/core/skin_manager.h>
 
 #include <ole2.h>
 
@@ -41,6 +46,14 @@ void CALLBACK PoseForScreenshot(HWND, UINT, UINT_PTR timer, DWORD) {
     g_window.CurrentPage()->Pose();
 }
 
+/// The style decides how some of the skin's pictures are cut, so it comes first.
+bool ChooseLook() {
+    if (HasOption(L"--style")) {
+        zorui::SetUIStyle(static_cast<zorui::UIStyle>(_wtoi(Option(L"--style").c_str())));
+    }
+    return GetSkinMgr()->LoadSkin((HasOption(L"--skin") ? Option(L"--skin") : GetUILibResPath()).c_str());
+}
+
 void RunMessageLoop() {
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -64,6 +77,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
         HasOption(L"--page") ? std::ranges::find(Pages(), Option(L"--page"), &PageInfo::name) : Pages().begin();
     if (page == Pages().end()) {
         std::fputs("There is no such page; --list names them.\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    if (!ChooseLook()) {
+        std::fputs("The skin cannot be loaded.\n", stderr);
         return EXIT_FAILURE;
     }
 

@@ -3,6 +3,7 @@
 #include <zorui/toolkit/message.h>
 
 #include <algorithm>
+#include <climits>
 #include <span>
 #include <utility>
 
@@ -52,6 +53,24 @@ std::size_t CountHeapBytes() {
         ::HeapUnlock(heap);
     }
     return bytes;
+}
+
+Usage LastingGrowth(int rounds, const std::function<void()>& work) {
+    constexpr int kSeries = 4;
+    const auto measure = [] { return Usage{CountGdiObjects(), CountWindows(), static_cast<int>(CountHeapBytes())}; };
+    work();
+    Usage least{INT_MAX, INT_MAX, INT_MAX};
+    for (int series = 0; series < kSeries && (least.gdiObjects || least.windows || least.heapBytes); ++series) {
+        const Usage before = measure();
+        for (int round = 0; round < rounds; ++round) {
+            work();
+        }
+        const Usage after = measure();
+        least = {std::clamp(after.gdiObjects - before.gdiObjects, 0, least.gdiObjects),
+                 std::clamp(after.windows - before.windows, 0, least.windows),
+                 std::clamp(after.heapBytes - before.heapBytes, 0, least.heapBytes)};
+    }
+    return least;
 }
 
 void ExpectGdiGrowth() {

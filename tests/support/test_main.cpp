@@ -1,7 +1,9 @@
 // Runs the cases, then runs again those that left something behind.
 #define DOCTEST_CONFIG_IMPLEMENT
+#define DOCTEST_CONFIG_NO_WINDOWS_SEH
 #include <doctest/doctest.h>
 
+#include "support/crash_report.h"
 #include "support/input.h"
 #include "support/leaks.h"
 
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +38,13 @@ public:
 
     void test_case_start(const doctest::TestCaseData& testCase) override {
         ++g_casesRun;
+        m_activity.emplace(testCase.m_name);
         m_before = {testCase.m_name, CountGdiObjects(), CountWindows()};
     }
 
     void test_case_end(const doctest::CurrentTestCaseStats&) override {
         PumpMessages();
+        m_activity.reset();
         const int gdiObjects = TakeGdiGrowthExcuse() ? 0 : CountGdiObjects() - m_before.gdiObjects;
         const int windows = CountWindows() - m_before.windows;
         if (gdiObjects > 0 || windows > 0) {
@@ -60,6 +65,7 @@ public:
 
 private:
     Growth m_before;
+    std::optional<ScopedActivity> m_activity;
 };
 
 DOCTEST_REGISTER_LISTENER("leaks", 1, LeakListener);
@@ -79,6 +85,7 @@ bool RerunSuspects(doctest::Context& context) {
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    ReportCrashes();
     ::OleInitialize(nullptr);
 
     doctest::Context context{argc, argv};
