@@ -1,4 +1,5 @@
 #include "core/system/library_lifetime.h"
+#include "core/system/runtime_reserve.h"
 
 #include <zorui/core/settings.h>
 #include <zorui/toolkit/module.h>
@@ -16,6 +17,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* reserved)
         }
         UninitUILibGlobals();
         Module::Term();
+        FreeRuntimeReserve();
     }
     return TRUE;
 }

@@ -15,10 +15,24 @@ using namespace soak;
 namespace {
 
 constexpr UINT kBitmapIds[] = {
-    ZOR_IDB_CAPTION_BUTTONS, ZOR_IDB_BORDER_BOTTOM, ZOR_IDB_BORDER_RIGHT, ZOR_IDB_BORDER_TOP, ZOR_IDB_BORDER_LEFT,
-    ZOR_IDB_PANEL_TITLE_TRAILING, ZOR_IDB_PANEL_TITLE_BACKGROUND, ZOR_IDB_PROGRESS, ZOR_IDB_DIALOG_BUTTON_LOW,
-    ZOR_IDB_DIALOG_BUTTON_HIGH, ZOR_IDB_MENU_ARROW, ZOR_IDB_PANEL_RESIZE, ZOR_IDB_RADIO, ZOR_IDB_CHECK, ZOR_IDB_BUTTON,
-    ZOR_IDB_GROUP_BOX, ZOR_IDB_BUTTON_CHECKED, ZOR_IDB_COMBO_ARROW,
+    ZOR_IDB_CAPTION_BUTTONS,
+    ZOR_IDB_BORDER_BOTTOM,
+    ZOR_IDB_BORDER_RIGHT,
+    ZOR_IDB_BORDER_TOP,
+    ZOR_IDB_BORDER_LEFT,
+    ZOR_IDB_PANEL_TITLE_TRAILING,
+    ZOR_IDB_PANEL_TITLE_BACKGROUND,
+    ZOR_IDB_PROGRESS,
+    ZOR_IDB_DIALOG_BUTTON_LOW,
+    ZOR_IDB_DIALOG_BUTTON_HIGH,
+    ZOR_IDB_MENU_ARROW,
+    ZOR_IDB_PANEL_RESIZE,
+    ZOR_IDB_RADIO,
+    ZOR_IDB_CHECK,
+    ZOR_IDB_BUTTON,
+    ZOR_IDB_GROUP_BOX,
+    ZOR_IDB_BUTTON_CHECKED,
+    ZOR_IDB_COMBO_ARROW,
 };
 
 void AddAllBitmaps(MadeUpSkin& skin, SIZE size, COLORREF color) {
@@ -42,8 +56,9 @@ void Ruin(const TempFolder& folder, Dice& dice) {
                 .seekp(dice.Between(kPixelFormatStart, 2 * kPixelFormatStart))
                 .put(static_cast<char>(dice.Between(0, 255)));
         };
-        Pick(dice, scribble, [&] { std::filesystem::remove(file); },
-             [&] { std::filesystem::resize_file(file, dice.Between(0, 80)); }, [] {});
+        Pick(
+            dice, scribble, [&] { std::filesystem::remove(file); },
+            [&] { std::filesystem::resize_file(file, dice.Between(0, 80)); }, [] {});
     }
 }
 
@@ -62,7 +77,7 @@ void LetEveryClassLive() {
     Dice dice{Seed()};
     for (const AnySubject* subject : Subjects()) {
         const ScopedActivity activity{subject->Name()};
-        CAPTURE(subject->Name());
+        INFO(std::string{subject->Name()});
         CHECK(LiveOnce(*subject, stage, dice));
     }
 }

@@ -57,7 +57,8 @@ public:
         }
         const auto mouse = [this] { UseMouse(); };
         const auto poke = [this] { m_specimen->Poke(m_dice); };
-        Pick(m_dice, mouse, mouse, mouse, poke, poke, poke, [this] { UseKeys(); }, [this] { ChangeWindow(); });
+        Pick(
+            m_dice, mouse, mouse, mouse, poke, poke, poke, [this] { UseKeys(); }, [this] { ChangeWindow(); });
         PumpMessages();
     }
 
@@ -85,8 +86,9 @@ private:
         const ScopedValue deeper{m_mischiefDepth, m_mischiefDepth + 1};
         const CWindow window = m_specimen->Window();
         const auto poke = [this] { m_specimen->Poke(m_dice); };
-        Pick(m_dice, poke, poke, poke, PumpMessages, [&] { window.SetWindowText(m_dice.Text()); },
-             [&] { window.DestroyWindow(); });
+        Pick(
+            m_dice, poke, poke, poke, PumpMessages, [&] { window.SetWindowText(m_dice.Text()); },
+            [&] { window.DestroyWindow(); });
         return message.id == WM_NOTIFY && m_dice.OneIn(4) ? TRUE : message.PassOn();
     }
 
@@ -116,9 +118,12 @@ private:
             MoveMouse(window, point);
             window.Send(WM_MOUSEHOVER, 0, PackPoint(point));
         };
-        const auto turnWheel = [&] { ::mouse_event(MOUSEEVENTF_WHEEL, 0, 0, m_dice.OneOf({WHEEL_DELTA, -WHEEL_DELTA}), 0); };
-        Pick(m_dice, drag, hover, turnWheel, [&] { Click(window, point); }, [&] { Click(window, point); },
-             [&] { DoubleClick(window, point); }, [&] { Click(window, point, Button::kRight); });
+        const auto turnWheel = [&] {
+            ::mouse_event(MOUSEEVENTF_WHEEL, 0, 0, m_dice.OneOf({WHEEL_DELTA, -WHEEL_DELTA}), 0);
+        };
+        Pick(
+            m_dice, drag, hover, turnWheel, [&] { Click(window, point); }, [&] { Click(window, point); },
+            [&] { DoubleClick(window, point); }, [&] { Click(window, point, Button::kRight); });
     }
 
     void UseKeys() {
@@ -127,8 +132,9 @@ private:
         }
         const auto key = m_dice.OneOf<WORD>({VK_RETURN, VK_SPACE, VK_ESCAPE, VK_TAB, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN,
                                              VK_HOME, VK_END, VK_NEXT, VK_BACK, VK_DELETE, VK_F2, 'A', 'C', VK_OEM_1});
-        Pick(m_dice, [&] { PressKey(key); }, [&] { PressKey(key); }, [&] { PressKey(key, {VK_SHIFT}); },
-             [&] { PressKey(key, {VK_CONTROL}); });
+        Pick(
+            m_dice, [&] { PressKey(key); }, [&] { PressKey(key); }, [&] { PressKey(key, {VK_SHIFT}); },
+            [&] { PressKey(key, {VK_CONTROL}); });
     }
 
     void ChangeWindow() {
@@ -138,11 +144,14 @@ private:
             window.EnableWindow(TRUE);
             window.ShowWindow(SW_SHOWNA);
         };
-        const auto shrink = [&] { window.MoveWindow(RectAt(TopLeft(kBounds), {m_dice.Between(0, 2), m_dice.Between(0, 2)})); };
-        Pick(m_dice, restore, restore, restore, restore, shrink, [&] { window.MoveWindow(m_dice.Rect()); },
-             [&] { window.EnableWindow(FALSE); }, [&] { window.ShowWindow(SW_HIDE); },
-             [&] { window.SetWindowText(m_dice.Text()); }, [&] { window.SetFont(m_dice.Font()); },
-             [&] { window.Send(WM_GETOBJECT, 0, 0); }, [&] { SetFocus(); });
+        const auto shrink = [&] {
+            window.MoveWindow(RectAt(TopLeft(kBounds), {m_dice.Between(0, 2), m_dice.Between(0, 2)}));
+        };
+        Pick(
+            m_dice, restore, restore, restore, restore, shrink, [&] { window.MoveWindow(m_dice.Rect()); },
+            [&] { window.EnableWindow(FALSE); }, [&] { window.ShowWindow(SW_HIDE); },
+            [&] { window.SetWindowText(m_dice.Text()); }, [&] { window.SetFont(m_dice.Font()); },
+            [&] { window.Send(WM_GETOBJECT, 0, 0); }, [&] { SetFocus(); });
     }
 
     Dice m_dice;
@@ -164,7 +173,7 @@ TEST_CASE("every class survives a storm of input and calls under a hostile owner
                 storm.Step();
             }
         }
-        CAPTURE(subject->Name());
+        INFO(std::string{subject->Name()});
         CHECK(CountWindows() <= windowsBefore);
     }
     ExpectGdiGrowth(); // The growth test measures that, class by class.

@@ -1,15 +1,11 @@
 // A host's plug-in: the library is loaded and unloaded with it.
+#include "core/system/runtime_reserve.h"
 #include "soak/scale.h"
 #include "soak/soak.h"
 
 #include <zorui/access/keyboard_hook.h>
 
 using namespace soak;
-
-// The C++ runtime's emergency pool, which a module that links it statically frees only when told to.
-namespace __gnu_cxx {
-void __freeres() noexcept;
-}
 
 /// Uses every class once and leaves the keyboard hook installed, as a careless host would.
 extern "C" __declspec(dllexport) void UseEveryClass() {
@@ -19,5 +15,5 @@ extern "C" __declspec(dllexport) void UseEveryClass() {
     for (const AnySubject* subject : Subjects()) {
         LiveOnce(*subject, stage, dice);
     }
-    __gnu_cxx::__freeres();
+    zorui::FreeRuntimeReserve(); // The plug-in's own.
 }

@@ -61,8 +61,8 @@ void LoadUseAndUnload() {
 
 int main(int argc, char** argv) {
     // What the system's modules keep from one load to the next is not ours to count.
-    for (const wchar_t* module : {L"comctl32", L"shell32", L"riched20", L"oleacc", L"oleaut32", L"uxtheme", L"dwmapi",
-                                  L"msimg32"}) {
+    for (const wchar_t* module :
+         {L"comctl32", L"shell32", L"riched20", L"oleacc", L"oleaut32", L"uxtheme", L"dwmapi", L"msimg32"}) {
         ::LoadLibraryW(module);
     }
     ::OleInitialize(nullptr);

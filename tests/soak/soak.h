@@ -102,7 +102,8 @@ public:
     using SetUpFunction = void (*)(Control&, HWND parent, Dice&);
     using PokeFunction = void (*)(Control&, Dice&);
 
-    Subject(const char* name, SetUpFunction setUp, PokeFunction poke) : AnySubject(name), m_setUp(setUp), m_poke(poke) {}
+    Subject(const char* name, SetUpFunction setUp, PokeFunction poke)
+        : AnySubject(name), m_setUp(setUp), m_poke(poke) {}
 
     std::unique_ptr<Specimen> Make() const override { return std::make_unique<Instance>(*this); }
 

@@ -49,7 +49,8 @@ LONG CALLBACK ReportAndEnd(EXCEPTION_POINTERS* fault) {
 LONG CALLBACK ReportIfOurs(EXCEPTION_POINTERS* fault) {
     const bool isError = (fault->ExceptionRecord->ExceptionCode & ERROR_SEVERITY_ERROR) == ERROR_SEVERITY_ERROR;
     const HMODULE module = ModuleAt(fault->ExceptionRecord->ExceptionAddress);
-    const bool ours = !module || module == ::GetModuleHandleW(nullptr) || module == ::GetModuleHandleW(L"vlZorUI15.dll");
+    const bool ours =
+        !module || module == ::GetModuleHandleW(nullptr) || module == ::GetModuleHandleW(L"vlZorUI15.dll");
     return isError && ours ? ReportAndEnd(fault) : EXCEPTION_CONTINUE_SEARCH;
 }
 

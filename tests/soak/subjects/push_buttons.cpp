@@ -18,14 +18,18 @@ void SetUp(CZorButtonEx& button, HWND parent, Dice& d) {
 void Poke(CZorButtonEx& button, Dice& d) {
     Pick(
         d, [&] { button.SetImageList(d.Images()); }, [&] { button.SetImageListRight(d.Images()); },
-        [&] { button.SetAddonBitmap(d.Index(), {d.Bitmap(), d.Index()}); },
+        [&] {
+            button.SetAddonBitmap(d.Index(), {d.Bitmap(), d.Index()});
+        },
         [&] { button.SetCurState(d.Index(), d.Index()); }, [&] { button.SetState(d.Index(), d.Flag()); },
         [&] { button.SetPadding(d.Number(), d.Number(), d.Number(), d.Number()); },
         [&] { button.SetBtnLayout(d.Index()); }, [&] { button.SetCustomStyle(d.Between(0, 3)); },
         [&] { button.SetImageFixedRect(d.Index(), d.Rect()); }, [&] { button.SetTextFont(d.Font()); },
         [&] { button.EnableBtnDrawShadow(d.Flag()); }, [&] { button.EnableRedrawLock(d.Flag()); },
         [&] { button.SetToolTipText(d.TextOrNull()); }, [&] { button.SetBmpStyle(d.Between(0, 31)); },
-        [&] { button.DrawToDC(testing::Canvas{{50, 50}}, d.Rect()); });
+        [&] {
+            button.DrawToDC(testing::Canvas{{50, 50}}, d.Rect());
+        });
 }
 
 void SetUp(CZorBmpButton& button, HWND parent, Dice& d) {

@@ -42,7 +42,7 @@ TEST_CASE("creating, painting and destroying any class leaves nothing behind") {
             Dice dice{Seed()};
             LiveOnce(*subject, stage, dice);
         });
-        CAPTURE(subject->Name());
+        INFO(std::string{subject->Name()});
         CHECK(growth.gdiObjects == 0);
         CHECK(growth.windows == 0);
         CHECK(growth.heapBytes == 0);
