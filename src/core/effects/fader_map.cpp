@@ -85,6 +85,13 @@ void CZorUIFaderWndMap::RestoreAlpha() {
     }
 }
 
+void CZorUIFaderWndMap::StopFade() {
+    if (m_fade.window && m_fade.window == m_host) {
+        SetOpacity(kOpaque);
+        EndFade();
+    }
+}
+
 void CZorUIFaderWndMap::OnDestroy() {
     m_host.Window().KillTimer(kFadeInTimer);
     m_host.Window().KillTimer(kFadeOutTimer);

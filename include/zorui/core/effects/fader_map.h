@@ -34,6 +34,9 @@ public:
     /// Makes the host opaque; a running fade goes on from 250.
     void RestoreAlpha();
 
+    /// Ends a running fade and leaves the host opaque.
+    void StopFade();
+
     /// Ends any fade where it stands. Not part of the map: a host calls it if it wants to.
     void OnDestroy();
 
