@@ -113,10 +113,15 @@
 #include <zorui/controls/zoom_picker.h>
 #include <zorui/frames/alpha_frame.h>
 #include <zorui/frames/bitmap_window.h>
+#include <zorui/frames/bubble_tip.h>
 #include <zorui/frames/dialog.h>
+#include <zorui/frames/float_bar.h>
+#include <zorui/frames/float_bar_button.h>
+#include <zorui/frames/float_tray.h>
 #include <zorui/frames/float_window.h>
 #include <zorui/frames/message_box.h>
 #include <zorui/frames/skinned_frame.h>
+#include <zorui/frames/window_groups.h>
 #include <zorui/toolkit/combo_box_ctrl.h>
 #include <zorui/toolkit/list_box_ctrl.h>
 #include <zorui/toolkit/progress_bar_ctrl.h>
