@@ -12,9 +12,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", "Managed", REG_SZ, argv[1], 2);
-    /* Under the emulator the desktop's own process may crash and take the X window that confines the
-     * cursor with it. A program that then calls ClipCursor, as sizing a window does, dies of an X error. */
-    RemovePropA(GetDesktopWindow(), "__wine_x11_clip_window");
+    GetDesktopWindow();
     puts("ready");
     fflush(stdout);
     Sleep(INFINITE);

@@ -110,8 +110,7 @@ TEST_CASE("a screen reader reads a control and its items") {
     CHECK(reader.Parent().Object() != reader.Object());
 }
 
-// Marshalling is not dependable in the emulated 32-bit Wine.
-TEST_CASE("a screen reader in another apartment reads through marshalled objects" * doctest::skip(sizeof(void*) == 4)) {
+TEST_CASE("a screen reader in another apartment reads through marshalled objects") {
     HostWindow host;
     Strip strip{host};
     Reading reading{strip, {}};
