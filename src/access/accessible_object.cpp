@@ -11,6 +11,7 @@ namespace {
 
 constexpr WORD kTypeLibraryMajor = 1;
 constexpr WORD kTypeLibraryMinor = 0;
+constexpr LONG kNoHelpTopic = -1;
 
 /// Some clients say CHILDID_SELF with a VARIANT that they have only zeroed.
 bool IsChildId(const VARIANT& child) {
@@ -396,9 +397,7 @@ HRESULT CZorUIAccessibility::get_accHelp(VARIANT, BSTR* help) {
 
 HRESULT CZorUIAccessibility::get_accHelpTopic(BSTR* helpFile, VARIANT, LONG* topic) {
     ClearOutputs(helpFile);
-    if (topic) {
-        *topic = -1;
-    }
+    StoreIfAsked(topic, kNoHelpTopic);
     return E_NOTIMPL;
 }
 

@@ -5,7 +5,6 @@
 #include <zorui/toolkit/strings.h>
 
 #include <algorithm>
-#include <ranges>
 
 using namespace zorui;
 
@@ -49,9 +48,7 @@ int CZorUIAccView::DoDefaultAction() {
 // Properties
 
 void CZorUIAccView::GetAccViewState(CZorUIAccViewState* out) const {
-    if (out) {
-        *out = m_properties;
-    }
+    StoreIfAsked(out, m_properties);
 }
 
 void CZorUIAccView::SetAccStateBits(DWORD bits, BOOL on) {
@@ -149,12 +146,10 @@ BOOL CZorUIAccView::HitTest(const POINT* screenPoint) const {
 }
 
 CZorUIAccView* CZorUIAccView::GetElementFromPoint(const POINT* screenPoint) {
-    for (CZorUIAccView* const child : std::views::reverse(m_children)) {
-        if (child->IsAccVisible() && child->HitTest(screenPoint)) {
-            return child->GetElementFromPoint(screenPoint);
-        }
-    }
-    return this;
+    const auto topmost = std::find_if(m_children.rbegin(), m_children.rend(), [screenPoint](CZorUIAccView* child) {
+        return child->IsAccVisible() && child->HitTest(screenPoint);
+    });
+    return topmost != m_children.rend() ? (*topmost)->GetElementFromPoint(screenPoint) : this;
 }
 
 // The tree

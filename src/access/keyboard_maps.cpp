@@ -2,6 +2,24 @@
 
 using namespace zorui;
 
+namespace {
+
+void InjectButtonEvent(DWORD event) {
+    ::mouse_event(MOUSEEVENTF_ABSOLUTE | event, 0, 0, 0, ::GetMessageExtraInfo());
+}
+
+void ClickAt(POINT onScreen) {
+    // A button event lands where the cursor is, whatever coordinates it carries.
+    ::SetCursorPos(onScreen.x, onScreen.y);
+
+    // The events name the physical buttons, which the user may have swapped.
+    const bool swapped = ::GetSystemMetrics(SM_SWAPBUTTON) != 0;
+    InjectButtonEvent(swapped ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    InjectButtonEvent(swapped ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+}
+
+} // namespace
+
 CZorMessageMap::~CZorMessageMap() = default;
 
 BOOL CZorUIKeyboardActionMap::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
@@ -25,15 +43,8 @@ LRESULT CZorUIKeyboardActionMap::DoDefaultAction(UINT, BOOL* handled) {
     if (!owner.IsWindow()) {
         return 0;
     }
-    if (handled) {
-        *handled = FALSE;
-    }
-    // A button event lands where the cursor is, whatever coordinates it carries.
-    const POINT center = CenterOf(owner.WindowRect());
-    ::SetCursorPos(center.x, center.y);
-    for (const DWORD event : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
-        ::mouse_event(MOUSEEVENTF_ABSOLUTE | event, 0, 0, 0, ::GetMessageExtraInfo());
-    }
+    StoreIfAsked(handled, FALSE);
+    ClickAt(CenterOf(owner.WindowRect()));
     return 1;
 }
 

@@ -54,8 +54,8 @@ bool zorui::DispatchKeyChord(HWND window, DWORD chord) {
     return ::IsWindow(window) && found != g_managerOfChord.end() && found->second->SetNextFocus(window, chord, FALSE);
 }
 
-Manager::CZorUIKeyboardNavigateObjMgr(DWORD chord) : m_chord(chord) {
-    g_managerOfChord.try_emplace(chord, this);
+Manager::CZorUIKeyboardNavigateObjMgr(DWORD chord) : m_chord(WithoutShift(chord)) {
+    g_managerOfChord.try_emplace(m_chord, this);
 }
 
 Manager::~CZorUIKeyboardNavigateObjMgr() {
@@ -96,7 +96,7 @@ HWND Manager::GetNext(BOOL forward) {
         std::ranges::reverse(others);
     }
     if (const auto position = std::ranges::find(others, previous); position != others.end()) {
-        std::ranges::rotate(others, position + 1);
+        std::rotate(others.begin(), position + 1, others.end());
         others.pop_back();
     }
 

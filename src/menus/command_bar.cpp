@@ -22,7 +22,9 @@ namespace {
 using Skin = CZorSkinMgrUILib;
 
 constexpr COLORREF kDefaultBarBackground = 0xD99204;
-constexpr COLORREF kDefaultSelection = 0xEED0C1;
+constexpr COLORREF kDefaultBarText = 0xFFFFFF;
+constexpr COLORREF kDefaultFrame = 0xC86432;
+constexpr COLORREF kDefaultSelectionFrame = 0x825802;
 
 constexpr UINT kAnimationFlags = TPM_HORPOSANIMATION | TPM_HORNEGANIMATION | TPM_VERPOSANIMATION | TPM_VERNEGANIMATION;
 
@@ -60,7 +62,7 @@ BOOL CCommandBarXPCtrlBase::IsXPSystemStyle() const {
 
 void CCommandBarXPCtrlBase::_UpdateXPColors() {
     const COLORREF background = IsXPSystemStyle() ? Skin::GetMenuBkColor() : ::GetSysColor(COLOR_WINDOW);
-    const COLORREF selection = GetSkinMgr() ? Skin::GetMenuSelBkColor() : kDefaultSelection;
+    const COLORREF selection = GetSkinMgr() ? Skin::GetMenuSelBkColor() : kMenuSelectionColor;
     const std::lock_guard lock{Module::Lock()};
     m_colors = {m_chosen, background, kMenuGutterColor, selection, background};
 }
@@ -84,10 +86,10 @@ void CCommandBarXPCtrl::InitXPColors() {
         .text = skinned ? Skin::GetMenuTextColor() : ::GetSysColor(COLOR_WINDOWTEXT),
         .selectedText = skinned ? Skin::GetMenuSelTextColor() : ::GetSysColor(COLOR_MENUTEXT),
         .disabledText = skinned ? Skin::GetMenuDisabledTextColor() : ::GetSysColor(COLOR_GRAYTEXT),
-        .barText = skinned ? Skin::GetCmdBarAltBkColor() : 0xFFFFFF, // Despite its name, a text colour.
+        .barText = skinned ? Skin::GetCmdBarAltBkColor() : kDefaultBarText, // Despite its name, a text colour.
         .barHotText = skinned ? Skin::GetCmdBarAltTextColor() : ::GetSysColor(COLOR_MENUTEXT),
-        .frame = skinned ? Skin::GetMenuFrameColor() : 0xC86432,
-        .selectionFrame = skinned ? Skin::GetMenuSelFrameColor() : 0x825802,
+        .frame = skinned ? Skin::GetMenuFrameColor() : kDefaultFrame,
+        .selectionFrame = skinned ? Skin::GetMenuSelFrameColor() : kDefaultSelectionFrame,
         .pressed = ::GetSysColor(COLOR_HIGHLIGHT),
         .grayImage = ::GetSysColor(COLOR_GRAYTEXT),
     };

@@ -21,6 +21,7 @@ using Skin = CZorSkinMgrUILib;
 constexpr int kDefaultItemExtraWeight = 200;
 constexpr int kTextPadding = 10;
 constexpr int kImageButtonMargin = 2;
+constexpr int kCheckmarkInset = 3;
 constexpr int kSeparatorIndent = 6;
 constexpr RECT kTextMargins{2, 0, kMenuTextRightMargin, 0};
 
@@ -173,12 +174,12 @@ void CCommandBarXPCtrlBase::DrawCheckmark(HDC dc, RECT box, BOOL selected, BOOL 
     const bool systemLook = IsXPSystemStyle();
     const COLORREF classicRadioFill = selected ? m_colors.selection : m_colors.gutter;
     PaintCheckmark(dc, box, {selected != FALSE, grayed != FALSE, radio != FALSE, checked != FALSE},
-                   {.inset = 3,
+                   {.inset = kCheckmarkInset,
                     .systemLook = systemLook,
                     .boxOutline = m_colors.selectionFrame,
                     .boxFill = selected ? m_colors.checkBackground : m_colors.selection,
                     .radioFill = systemLook ? SkinItemBackground(selected) : classicRadioFill,
-                    .radioDotTop = 5});
+                    .radioDotTop = kMenuRadioDotTop});
 }
 
 void CCommandBarXPCtrl::DrawMenuText(HDC dc, RECT box, const wchar_t* text, COLORREF color, BOOL wide) const {

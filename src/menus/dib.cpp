@@ -86,22 +86,22 @@ BOOL CDib::CreateFromBitmap(HBITMAP bitmap, WORD bitCount) {
 }
 
 BOOL CDib::LoadFile(const wchar_t* path) {
-    return Load(nullptr, path, LR_LOADFROMFILE, kTrueColorDepth);
+    return Load(nullptr, path, LR_LOADFROMFILE);
 }
 
 BOOL CDib::LoadResource(WORD id, HINSTANCE module) {
-    return Load(module, MAKEINTRESOURCEW(id), 0, kTrueColorDepth);
+    return Load(module, MAKEINTRESOURCEW(id), 0);
 }
 
 BOOL CDib::LoadResource32(WORD id, HINSTANCE module) {
-    return Load(module, MAKEINTRESOURCEW(id), 0, 32);
+    return LoadResource(id, module);
 }
 
-BOOL CDib::Load(HINSTANCE module, const wchar_t* name, UINT flags, WORD bitCount) {
+BOOL CDib::Load(HINSTANCE module, const wchar_t* name, UINT flags) {
     const UniqueBitmap bitmap{
         name ? static_cast<HBITMAP>(::LoadImageW(module, name, IMAGE_BITMAP, 0, 0, flags | LR_CREATEDIBSECTION))
              : nullptr};
-    return CreateFromBitmap(bitmap.get(), bitCount);
+    return CreateFromBitmap(bitmap.get(), kTrueColorDepth);
 }
 
 BOOL CDib::CopyTo(CDib& target) const {

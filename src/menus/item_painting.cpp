@@ -1,5 +1,6 @@
 #include "menus/item_painting.h"
 
+#include "core/drawing/regions.h"
 #include "core/drawing/surface.h"
 
 #include <zorui/c_api.h>
@@ -187,7 +188,7 @@ bool PaintSubMenuArrow(HDC dc, const RECT& box, bool selected, bool enabled) {
 void ReplaceSystemArrow(HDC dc, const RECT& item, bool selected, bool enabled) {
     const RECT box{item.right - kArrowBoxWidth, item.top, item.right, item.bottom};
     if (PaintSubMenuArrow(dc, box, selected, enabled)) {
-        ::ExcludeClipRect(dc, box.left, box.top, box.right, box.bottom);
+        ExcludeFromClip(dc, box);
     }
 }
 

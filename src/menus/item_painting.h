@@ -11,7 +11,9 @@ namespace zorui {
 constexpr int kMenuSeparatorHeight = 5;
 constexpr int kMenuIconColumnWidth = 25;
 constexpr int kMenuTextRightMargin = 12;
+constexpr int kMenuRadioDotTop = 5;
 constexpr COLORREF kMenuGutterColor = 0xE8E5E6;
+constexpr COLORREF kMenuSelectionColor = 0xEED0C1;
 
 LOGFONTW SystemMenuFont();
 

@@ -11,6 +11,8 @@ using namespace zorui;
 namespace {
 
 constexpr int kThickness = CShadowWindow::kThickness;
+constexpr WORD kPictureDepth = 24;
+constexpr BYTE kOpaqueAlpha = 255;
 
 /// A colour byte is multiplied by this and divided by the pixel's divisor, so this divisor changes nothing.
 constexpr int kUnshaded = 16;
@@ -77,7 +79,7 @@ BOOL CShadowWindow::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LP
 
 void CShadowWindow::CreateShadowBitmap(HDC, const RECT* strip, BOOL right) {
     m_picture.Free();
-    if (strip && !IsEmpty(*strip) && m_picture.CreateFromBitmap(CaptureScreen(*strip).get(), 24)) {
+    if (strip && !IsEmpty(*strip) && m_picture.CreateFromBitmap(CaptureScreen(*strip).get(), kPictureDepth)) {
         Darken(m_picture, right != FALSE);
     }
 }
@@ -88,7 +90,7 @@ void CShadowWindow::ShowBehind(HWND popup, const RECT& strip, BOOL layered) {
     }
     if (layered) {
         // A layered window stays invisible until it is given an opacity.
-        CZorUIHelper::SetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
+        CZorUIHelper::SetLayeredWindowAttributes(m_hWnd, 0, kOpaqueAlpha, LWA_ALPHA);
     }
     SetWindowPos(popup, strip, SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }

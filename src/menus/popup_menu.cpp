@@ -17,7 +17,7 @@
 
 using namespace zorui;
 
-PopupMenuState& PopupMenuState::Instance() {
+PopupMenuState& zorui::PopupState() {
     static PopupMenuState state;
     return state;
 }
@@ -26,10 +26,6 @@ namespace {
 
 constexpr wchar_t kPreviousProcedureProp[] = L"ZOR_UI_POPU_MENU_PROC";
 constexpr int kOpaquePercent = 100;
-
-PopupMenuState& State() {
-    return PopupMenuState::Instance();
-}
 
 bool SystemSupportsFlatMenus() {
     return ZorUI_GetOSVersion() >= ZOR_OS_95;
@@ -53,7 +49,7 @@ void ReleaseItems(HMENU menu) {
             ReleaseItems(submenu);
         }
     }
-    State().items.Release(menu);
+    PopupState().items.Release(menu);
 }
 
 void DressMenuWindow(HWND window) {
@@ -65,7 +61,7 @@ void DressMenuWindow(HWND window) {
         return;
     }
 
-    PopupMenuState& state = State();
+    PopupMenuState& state = PopupState();
     if (GetSkinMgr()) {
         state.border = CZorSkinMgrUILib::GetMenuFrameColor();
     }
@@ -92,7 +88,7 @@ void CZorPopupMenu::AttachMenu(HMENU menu) {
 }
 
 void CZorPopupMenu::MakeOwnerDraw(HMENU menu) {
-    auto& items = State().items;
+    auto& items = PopupState().items;
     const int count = ::GetMenuItemCount(menu);
     for (int position = 0; position < count; ++position) {
         const MENUITEMINFOW item = MenuItemAt(menu, position);
@@ -112,9 +108,9 @@ void CZorPopupMenu::MakeOwnerDraw(HMENU menu) {
 void CZorPopupMenu::DetachMenu(HMENU menu) {
     if (menu && SystemSupportsFlatMenus()) {
         ReleaseItems(menu);
-        State().items.ForgetDestroyedMenus();
-        State().highlighted.clear();
-        State().font.reset();
+        PopupState().items.ForgetDestroyedMenus();
+        PopupState().highlighted.clear();
+        PopupState().font.reset();
     }
 }
 
@@ -123,17 +119,17 @@ BOOL CZorPopupMenu::IsOwnerDrawMenu(HMENU menu) {
 }
 
 void CZorPopupMenu::SetHighlightItem(UINT id) {
-    State().highlighted.push_back(id);
+    PopupState().highlighted.push_back(id);
 }
 
 BOOL CZorPopupMenu::IsHighlightItem(UINT id) {
-    return std::ranges::find(State().highlighted, id) != State().highlighted.end();
+    return std::ranges::find(PopupState().highlighted, id) != PopupState().highlighted.end();
 }
 
 BOOL CZorPopupMenu::TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner, TPMPARAMS* params,
                                    ZorPopupMenuStyle style) {
     const ScopedEffectOff noSelectionFade{kSelectionFade};
-    PopupMenuState& state = State();
+    PopupMenuState& state = PopupState();
     state.tracked.push_back({owner, style.nMagicMode, style.bShadow});
     state.border = style.clrBorder;
     InstallHook();
@@ -155,7 +151,7 @@ void CZorPopupMenu::InstallHook() {
         return;
     }
     GetMenuColors();
-    PopupMenuState& state = State();
+    PopupMenuState& state = PopupState();
     if (!state.hook) {
         state.font.reset();
         state.hook.reset(::SetWindowsHookExW(WH_CBT, CBTProc, nullptr, ::GetCurrentThreadId()));
@@ -163,7 +159,7 @@ void CZorPopupMenu::InstallHook() {
 }
 
 void CZorPopupMenu::UninstallHook() {
-    PopupMenuState& state = State();
+    PopupMenuState& state = PopupState();
     if (!state.hook) {
         return;
     }
@@ -176,7 +172,7 @@ void CZorPopupMenu::UninstallHook() {
 
 LRESULT CALLBACK CZorPopupMenu::CBTProc(int code, WPARAM wParam, LPARAM lParam) {
     if (kMenuAnimation.IsOn()) {
-        State().animationWasOn = true;
+        PopupState().animationWasOn = true;
         kMenuAnimation.Switch(false);
     }
 
@@ -187,7 +183,7 @@ LRESULT CALLBACK CZorPopupMenu::CBTProc(int code, WPARAM wParam, LPARAM lParam) 
         ::ShowWindow(window, SW_HIDE);
         ZorUI_ClearMagicWindow(window);
     }
-    return ::CallNextHookEx(State().hook.get(), code, wParam, lParam);
+    return ::CallNextHookEx(PopupState().hook.get(), code, wParam, lParam);
 }
 
 LRESULT CALLBACK CZorPopupMenu::PopupMenuWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -196,7 +192,8 @@ LRESULT CALLBACK CZorPopupMenu::PopupMenuWndProc(HWND window, UINT message, WPAR
         return 0;
     }
     const LRESULT result = ::CallWindowProcW(previous, window, message, wParam, lParam);
-    if (message == WM_CREATE && WantsMagicWindow(State().Current().magicMode)) {
+    if (message == WM_CREATE && WantsMagicWindow(PopupState().Current().magicMode)) {
+        // Also one that the system has made layered itself, which SetOpaqueMagic would leave alone.
         ZorUI_SetMagicWindow(window, kOpaquePercent);
         SetPropWithShellFallback(window, kNoRemoteControlProp, PropValue());
     } else if (message == WM_NCDESTROY) {

@@ -22,6 +22,7 @@ constexpr int kGutterWidth = 25;
 constexpr int kClassicSeparatorIndent = 34;
 constexpr RECT kTextMargins{30, 2, kMenuTextRightMargin, 2};
 
+constexpr COLORREF kSystemLookSelectionColor = 0xF5AF00;
 constexpr COLORREF kHighlightTextColor = 0xFFFFFF;
 constexpr COLORREF kDownArrowColor = 0x808080;
 
@@ -36,19 +37,15 @@ struct ItemLayout {
     RECT text;
 };
 
-PopupMenuState& State() {
-    return PopupMenuState::Instance();
-}
-
 const PopupMenuColors& Colors() {
-    if (!State().colors) {
+    if (!PopupState().colors) {
         CZorPopupMenu::GetMenuColors();
     }
-    return *State().colors;
+    return *PopupState().colors;
 }
 
 HFONT MenuFont() {
-    UniqueFont& font = State().font;
+    UniqueFont& font = PopupState().font;
     if (!font) {
         const LOGFONTW description = SystemMenuFont();
         font.reset(::CreateFontIndirectW(&description));
@@ -121,7 +118,7 @@ void PaintItem(const ZorMenuDrawItemRec& item, bool hasUncheckedBitmap) {
         ReplaceSystemArrow(item.hDC, item.rcItem, item.bSelected, !item.bGrayed);
     }
 
-    const CWindow owner = State().Current().owner;
+    const CWindow owner = PopupState().Current().owner;
     ZorMenuDrawItemRec forHost = item;
     if (owner.IsWindow() && owner.Send(ZOR_UM_MENU_DRAWITEM, 0, &forHost)) {
         return;
@@ -162,7 +159,7 @@ LRESULT ServeMenuRequest(LPARAM lParam, BOOL& handled, void (*serve)(Request*)) 
 void CZorPopupMenu::GetMenuColors() {
     PopupMenuColors colors;
     if (IsUISystemStyleAlways()) {
-        colors.selection = 0xF5AF00;
+        colors.selection = kSystemLookSelectionColor;
     }
     if (GetSkinMgr()) {
         colors.frame = Skin::GetMenuSelFrameColor();
@@ -175,7 +172,7 @@ void CZorPopupMenu::GetMenuColors() {
         }
     }
     const std::lock_guard lock{Module::Lock()};
-    State().colors = colors;
+    PopupState().colors = colors;
 }
 
 LRESULT CZorPopupMenu::OnOwnerDraw(Message& message) {
@@ -196,22 +193,22 @@ LRESULT CZorPopupMenu::OnDrawItem(UINT, WPARAM, LPARAM lParam, BOOL& handled) {
 
 void CZorPopupMenu::MeasureItem(MEASUREITEMSTRUCT* request) {
     ZorMenuItemRec* const record =
-        request && request->CtlType == ODT_MENU ? State().items.Find(request->itemData) : nullptr;
+        request && request->CtlType == ODT_MENU ? PopupState().items.Find(request->itemData) : nullptr;
     if (!record) {
         return;
     }
     const int textWidth = MenuTextWidth(ClientDC{nullptr}, TextIn(record->szText), MenuFont());
     const int height = record->bSeparator ? kMenuSeparatorHeight : kItemHeight;
-    MeasureWithHost(*request, {textWidth, height}, State().Current().owner, record);
+    MeasureWithHost(*request, {textWidth, height}, PopupState().Current().owner, record);
 }
 
 void CZorPopupMenu::DrawItem(DRAWITEMSTRUCT* request) {
     const ZorMenuItemRec* const record =
-        request && request->CtlType == ODT_MENU ? State().items.Find(request->itemData) : nullptr;
+        request && request->CtlType == ODT_MENU ? PopupState().items.Find(request->itemData) : nullptr;
     if (!record) {
         return;
     }
-    const MENUITEMINFOW current = State().items.Describe(*request);
+    const MENUITEMINFOW current = PopupState().items.Describe(*request);
     ZorMenuDrawItemRec item = DescribeForHost(*request, TextIn(record->szText), current.fType);
     item.bPopup = record->bPopup;
     item.bSeparator = record->bSeparator;
@@ -227,7 +224,7 @@ void CZorPopupMenu::DrawCheckmark(HDC dc, RECT box, BOOL selected, BOOL grayed, 
                     .boxOutline = colors.frame,
                     .boxFill = selected ? colors.background : colors.selection,
                     .radioFill = selected ? colors.selection : colors.gutter,
-                    .radioDotTop = systemLook ? 6 : 5});
+                    .radioDotTop = kMenuRadioDotTop + (systemLook ? 1 : 0)});
 }
 
 void CZorPopupMenu::DrawMenuText(HDC dc, RECT box, const wchar_t* text, COLORREF color, BOOL wide) {

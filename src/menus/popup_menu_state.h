@@ -17,7 +17,7 @@ struct PopupMenuColors {
     COLORREF text = 0x000000;
     COLORREF selectedText = 0xFFFFFF;
     COLORREF gutter = kMenuGutterColor;
-    COLORREF selection = 0xEED0C1;
+    COLORREF selection = kMenuSelectionColor;
     COLORREF background = 0xFFFFFF;
     COLORREF highlight = 0x056BFF;
 };
@@ -29,8 +29,6 @@ struct TrackedPopup {
 };
 
 struct PopupMenuState {
-    static PopupMenuState& Instance();
-
     /// The innermost call of TrackPopupMenu; all zero when there is none.
     TrackedPopup Current() const { return tracked.empty() ? TrackedPopup{} : tracked.back(); }
 
@@ -44,5 +42,7 @@ struct PopupMenuState {
     std::optional<PopupMenuColors> colors;
     UniqueFont font; ///< Made for the first item of a menu, and dropped after that menu.
 };
+
+PopupMenuState& PopupState();
 
 } // namespace zorui

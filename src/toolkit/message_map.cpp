@@ -35,6 +35,11 @@ HWND MeasuredChild(HWND parent, int controlId) {
     return ::GetDlgItem(parent, controlId);
 }
 
+/// Most senders are direct children, which is much cheaper to find out: a list sends one for each entry.
+bool IsInside(HWND sender, HWND window) {
+    return ::GetAncestor(sender, GA_PARENT) == window || ::IsChild(window, sender);
+}
+
 HWND SenderOf(const Message& notification) {
     switch (notification.id) {
     case WM_NOTIFY:
@@ -70,7 +75,7 @@ bool AbandonWalkIfOrphaned(HWND window) {
 
 LRESULT ReflectToChild(Message& message) {
     const HWND sender = IsNotification(message.id) && message.lParam ? SenderOf(message) : nullptr;
-    if (!sender || !::IsChild(message.window, sender)) {
+    if (!sender || !IsInside(sender, message.window)) {
         return message.PassOn();
     }
     return ::SendMessageW(sender, Reflected(message.id), message.wParam, message.lParam);

@@ -1,5 +1,8 @@
 #include "command_bar_fixture.h"
 
+#include <zorui/core/resource_module.h>
+#include <zorui/toolkit/module.h>
+
 namespace {
 
 void QueueWithAlt(WORD key) {
@@ -22,6 +25,29 @@ TEST_CASE_FIXTURE(BarFixture, "the command bar has a button for each top-level i
     CHECK(bar->GetMenu() == menu.get());
     CHECK(bar->AttachMenu(nullptr));
     CHECK(bar->GetButtonCount() == 0);
+}
+
+TEST_CASE_FIXTURE(BarFixture, "a menu that the bar has loaded works, and goes when it is replaced or the bar ends") {
+    const auto load = [&] {
+        const HINSTANCE previous = Module::SetResourceInstance(GetUILibResModule());
+        CHECK(bar->LoadMenu(MAKEINTRESOURCEW(ZOR_IDM_EDIT_CONTEXT)));
+        Module::SetResourceInstance(previous);
+        return bar->GetMenu();
+    };
+    const HMENU first = load();
+    CHECK(::IsMenu(menu.get()));
+    CHECK(bar->AttachMenu(first));
+    CHECK(bar->GetButtonCount() == 1);
+    WhileOpen(0, [&] { CHECK(WindowShowing(::GetSubMenu(first, 0))); });
+
+    const HMENU second = load();
+    CHECK_FALSE(::IsMenu(first));
+    bar->AttachMenu(menu.get());
+    CHECK_FALSE(::IsMenu(second));
+
+    const HMENU third = load();
+    bar->DestroyWindow();
+    CHECK_FALSE(::IsMenu(third));
 }
 
 TEST_CASE_FIXTURE(BarFixture, "a click opens a menu, the mouse moves on to its neighbours, and a second click closes") {

@@ -57,6 +57,20 @@ TEST_CASE("a copy of a DIB draws and stretches the bitmap that the original was 
     }
 }
 
+TEST_CASE("a DIB loads from a file with its pixels") {
+    const TempFolder folder;
+    MadeUpSkin pictures;
+    pictures.AddStrip(ZOR_IDB_BORDER_LEFT, {3, 2}, {kRed, kBlue}).WriteDirectory(folder);
+
+    CDib dib;
+    REQUIRE(dib.LoadFile((folder / GetSkinMgr()->TryGetFileName(ZOR_IDB_BORDER_LEFT)).c_str()));
+    CHECK(dib.GetBitCount() == 24);
+    const Canvas canvas{SIZE{10, 4}};
+    dib.Draw(canvas, 0, 0);
+    CHECK(canvas.BoundsOf(kRed) == RECT{0, 0, 3, 2});
+    CHECK(canvas.BoundsOf(kBlue) == RECT{3, 0, 6, 2});
+}
+
 TEST_CASE("a DIB loads from a resource with 24 bits") {
     CDib dib;
     REQUIRE(dib.LoadResource32(ZOR_IDB_MENU_ARROW, ::GetModuleHandleW(L"UILibRes.DLL")));

@@ -19,3 +19,10 @@ public:
     static BOOL UpdateLayeredWindow(HWND window, HDC screen, POINT* position, SIZE* size, HDC source,
                                     POINT* sourceOrigin, COLORREF key, BLENDFUNCTION* blend, DWORD flags);
 };
+
+namespace zorui {
+
+/// Makes a window a fully opaque magic window, unless it is magic already, or a plain one again.
+ZORUI_API void SetOpaqueMagic(HWND window, bool magic);
+
+} // namespace zorui

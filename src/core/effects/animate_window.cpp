@@ -1,5 +1,7 @@
 #include <zorui/core/effects/animate_window.h>
 
+#include "core/effects/show_in_place.h"
+
 #include <zorui/c_api.h>
 #include <zorui/core/drawing/bitmaps.h>
 #include <zorui/core/drawing/gdi_holders.h>
@@ -15,7 +17,6 @@ constexpr UINT_PTR kFrameTimer = 999;
 constexpr int kChecksPerFrame = 5;
 constexpr int kLongestCheckMs = 10;
 constexpr BYTE kHalfOpaque = 128;
-constexpr UINT kOnlyVisibility = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
 
 RECT Interpolate(const RECT& from, const RECT& to, int frame, int frames) {
     // Volatile, so that the x87 unit rounds to single precision as well and both builds agree on every pixel.
@@ -203,11 +204,11 @@ void CZorUIAnimateWindow::ShowLayeredFrame(const RECT& bounds) const {
 void CZorUIAnimateWindow::ShowShapedFrame(const RECT& bounds) {
     const CWindow popup = m_hWnd;
     const auto alive = Watch();
-    popup.SetWindowPos(nullptr, {}, SWP_HIDEWINDOW | kOnlyVisibility);
+    ShowInPlace(popup, false);
     if (!alive) {
         return;
     }
     ApplyRegion(); // At the size before the move: the shape trails the picture by one frame.
     popup.MoveWindow(bounds);
-    popup.SetWindowPos(nullptr, {}, SWP_SHOWWINDOW | kOnlyVisibility);
+    ShowInPlace(popup, true);
 }

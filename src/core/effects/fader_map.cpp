@@ -1,5 +1,8 @@
 #include <zorui/core/effects/fader_map.h>
 
+#include "core/drawing/regions.h"
+#include "core/effects/show_in_place.h"
+
 #include <zorui/core/layered_window.h>
 
 #include <algorithm>
@@ -16,8 +19,8 @@ constexpr UINT kFadeOutPeriodMs = 30;
 
 bool IsCursorOver(CWindow window) {
     const POINT cursor = CursorPosition();
-    const UniqueRegion shape{::CreateRectRgn(0, 0, 0, 0)};
-    if (::GetWindowRgn(window, shape.get()) == ERROR) {
+    const UniqueRegion shape = WindowRegion(window);
+    if (!shape) {
         return Contains(window.WindowRect(), cursor);
     }
     const POINT inClient = window.ToClient(cursor);
@@ -131,7 +134,7 @@ void CZorUIFaderWndMap::StepFadeOut() {
     }
 
     const auto alive = m_host.Watch();
-    host.SetWindowPos(nullptr, {}, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowInPlace(host, false);
     if (alive && m_fade.timer == kFadeOutTimer) {
         EndFade();
     }

@@ -1,5 +1,7 @@
 #include <zorui/core/effects/shadow_map.h>
 
+#include "core/effects/show_in_place.h"
+
 #include <zorui/core/monitor.h>
 
 using namespace zorui;
@@ -43,9 +45,7 @@ void CZorUIShadowWndMap::OnShowWindow(const Message& message) {
 }
 
 void CZorUIShadowWndMap::GetShadowStrip(CZorAlphaStrip* strip) const {
-    if (strip) {
-        *strip = m_shadow.GetStrip();
-    }
+    StoreIfAsked(strip, m_shadow.GetStrip());
 }
 
 void CZorUIShadowWndMap::SetStretchMode(int mode, int left, int top, int right, int bottom) {
@@ -53,18 +53,12 @@ void CZorUIShadowWndMap::SetStretchMode(int mode, int left, int top, int right, 
 }
 
 void CZorUIShadowWndMap::GetStretchMode(int* mode, RECT* edges) const {
-    if (mode) {
-        *mode = m_shadow.GetStretchMode();
-    }
-    if (edges) {
-        *edges = m_shadow.GetEdges();
-    }
+    StoreIfAsked(mode, m_shadow.GetStretchMode());
+    StoreIfAsked(edges, m_shadow.GetEdges());
 }
 
 void CZorUIShadowWndMap::GetShadowMargin(RECT* margin) const {
-    if (margin) {
-        *margin = m_margin;
-    }
+    StoreIfAsked(margin, m_margin);
 }
 
 BOOL CZorUIShadowWndMap::EnableShadow(BOOL enable) {
@@ -101,7 +95,7 @@ void CZorUIShadowWndMap::ShowShadow(BOOL show) {
     }
     const bool visible = m_shadow.IsWindowVisible();
     if (show && !visible) {
-        m_shadow.SetWindowPos(nullptr, {}, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+        ShowInPlace(m_shadow.m_hWnd, true);
     } else if (!show && visible) {
         m_shadow.ShowWindow(SW_HIDE);
     }

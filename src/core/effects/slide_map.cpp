@@ -1,5 +1,6 @@
 #include <zorui/core/effects/slide_map.h>
 
+#include "core/drawing/regions.h"
 #include "core/effects/slide_track.h"
 
 #include <zorui/c_api.h>
@@ -17,7 +18,7 @@ constexpr UINT kFrameMs = 20;
 constexpr LONGLONG kLongestStep = 1 << 24;
 
 UniqueRegion CopyOf(HRGN region) {
-    UniqueRegion copy{region ? ::CreateRectRgn(0, 0, 0, 0) : nullptr};
+    UniqueRegion copy = region ? RectRegion({}) : nullptr;
     if (copy && ::CombineRgn(copy.get(), region, nullptr, RGN_COPY) == ERROR) {
         copy.reset();
     }
@@ -47,8 +48,8 @@ UniqueRegion CZorAnimateWndMapEx::SavedRegion::Duplicate() const {
 }
 
 UniqueRegion CZorAnimateWndMapEx::SavedRegion::Within(const RECT& bounds) const {
-    UniqueRegion part{::CreateRectRgnIndirect(&bounds)};
-    ::CombineRgn(part.get(), part.get(), m_region.get(), RGN_AND);
+    UniqueRegion part = Duplicate();
+    CombineWithRect(part.get(), bounds, RGN_AND);
     return part;
 }
 
@@ -67,9 +68,7 @@ void CZorAnimateWndMapEx::SetRangeRect(const RECT* range) {
 }
 
 void CZorAnimateWndMapEx::GetRangeRect(RECT* range) const {
-    if (range) {
-        *range = m_range;
-    }
+    StoreIfAsked(range, m_range);
 }
 
 void CZorAnimateWndMapEx::UpdateRegion(HRGN region) {

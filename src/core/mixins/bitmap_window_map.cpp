@@ -1,5 +1,6 @@
 #include <zorui/core/mixins/bitmap_window_map.h>
 
+#include "core/drawing/regions.h"
 #include "core/drawing/surface.h"
 
 #include <zorui/c_api.h>
@@ -19,12 +20,6 @@ bool WantsRedraw(const Message& message) {
 
 bool GivesShape(UINT style) {
     return (style & (ZOR_BMPWND_REGION | ZOR_BMPWND_STRETCH)) != 0 && (style & ZOR_BMPWND_NOREGION) == 0;
-}
-
-bool HasShape(HWND window, HRGN shape) {
-    const UniqueRegion current{::CreateRectRgn(0, 0, 0, 0)};
-    const bool shaped = ::GetWindowRgn(window, current.get()) != ERROR;
-    return shape ? shaped && ::EqualRgn(current.get(), shape) : !shaped;
 }
 
 } // namespace
@@ -152,9 +147,7 @@ void CZorBmpWndMap::SetBmpStyle(UINT style) {
 }
 
 void CZorBmpWndMap::GetEdgeRect(RECT* edges) const {
-    if (edges) {
-        *edges = m_edges;
-    }
+    StoreIfAsked(edges, m_edges);
 }
 
 int CZorBmpWndMap::PictureCount() const {
@@ -229,7 +222,7 @@ void CZorBmpWndMap::ShapeHost(const RECT* target) const {
     const UniqueBitmap picture{GetActiveStretchBitmap(target)};
     UniqueRegion shape{ZorUI_BitmapToRegion(picture.get(), ZOR_COLOR_KEY, 0)};
     // The faces of a button mostly share one outline, and setting it again would redo the window's frame.
-    if (!HasShape(m_host, shape.get())) {
+    if (!HasWindowRegion(m_host, shape.get())) {
         m_host.Window().SetWindowRgn(std::move(shape), TRUE);
     }
 }

@@ -1,7 +1,5 @@
 #include <zorui/core/mixins/flash_window_map.h>
 
-#include <numeric>
-
 using namespace zorui;
 
 namespace {
@@ -25,12 +23,7 @@ BOOL CZorFlashWndMap::Start(UINT periodMs, int count, const int* frames, UINT re
     if (!m_host.Window().IsWindow() || count < 1) {
         return FALSE;
     }
-    std::vector<int> sequence(static_cast<std::size_t>(count));
-    if (frames) {
-        sequence.assign(frames, frames + count);
-    } else {
-        std::iota(sequence.begin(), sequence.end(), 0);
-    }
+    std::vector<int> sequence(frames, frames ? frames + count : nullptr);
 
     const auto alive = m_host.Watch();
     Stop(ZOR_FLASH_NOFRAME, m_flash.timerId);
@@ -40,6 +33,7 @@ BOOL CZorFlashWndMap::Start(UINT periodMs, int count, const int* frames, UINT re
     DropSequence(); // The host may have answered the stop with a flash of its own.
 
     m_flash.frames = std::move(sequence);
+    m_flash.count = count;
     m_flash.position = 0;
     m_flash.passesLeft = repeat == 0 ? ZOR_FLASH_ENDLESS : repeat;
     m_flash.timerId = timerId == 0 ? ZOR_FLASH_DEFAULTTIMER : timerId;
@@ -77,14 +71,14 @@ void CZorFlashWndMap::OnTick(const Message& message) {
     const UINT serial = m_flash.serial;
 
     const auto alive = m_host.Watch();
-    UpdateFrame(m_flash.frames[m_flash.position], m_flash.timerId);
+    UpdateFrame(m_flash.frames.empty() ? m_flash.position : m_flash.frames[m_flash.position], m_flash.timerId);
     if (alive && m_flash.serial == serial) {
         AdvanceFlash();
     }
 }
 
 void CZorFlashWndMap::AdvanceFlash() {
-    if (++m_flash.position < m_flash.frames.size()) {
+    if (++m_flash.position < m_flash.count) {
         return;
     }
     m_flash.position = 0;
@@ -97,6 +91,7 @@ void CZorFlashWndMap::DropSequence() {
     if (IsFlashing()) {
         m_host.Window().KillTimer(m_flash.timerId);
         m_flash.frames.clear();
+        m_flash.count = 0;
         ++m_flash.serial;
     }
 }

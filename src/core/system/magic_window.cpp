@@ -11,6 +11,8 @@ namespace {
 // Other modules of the process look the atom up by this very spelling.
 constexpr wchar_t kMagicFlagAtom[] = L"ZORUI_SET_MAGIC_FALG";
 
+constexpr int kOpaquePercent = 100;
+
 ATOM g_magicFlag = 0;
 
 bool IsMenuWindow(HWND window) {
@@ -61,4 +63,12 @@ BOOL ZorUI_IsMagicWindow(HWND window) {
 
 void ZorUI_ClearMagicWindow(HWND window) {
     CZorUIHelper::AddLayeredStyle(window, FALSE);
+}
+
+void zorui::SetOpaqueMagic(HWND window, bool magic) {
+    if (!magic) {
+        ZorUI_ClearMagicWindow(window);
+    } else if (!ZorUI_IsMagicWindow(window)) {
+        ZorUI_SetMagicWindow(window, kOpaquePercent);
+    }
 }

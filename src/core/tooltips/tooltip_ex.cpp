@@ -1,27 +1,18 @@
 #include <zorui/core/tooltips/tooltip_ex.h>
 
 #include <zorui/c_api.h>
+#include <zorui/core/layered_window.h>
 #include <zorui/core/window_helpers.h>
 
 using namespace zorui;
 
 namespace {
 
-constexpr int kOpaquePercent = 100;
-
 /// The characters KVAS, in memory order.
 constexpr UINT_PTR kTooltipMark = 0x5341564B;
 
 void SwitchTooltipAnimationOff() {
     ::SystemParametersInfoW(SPI_SETTOOLTIPANIMATION, 0, nullptr, 0);
-}
-
-void SetMagic(HWND window, bool magic) {
-    if (!magic) {
-        ZorUI_ClearMagicWindow(window);
-    } else if (!ZorUI_IsMagicWindow(window)) {
-        ZorUI_SetMagicWindow(window, kOpaquePercent);
-    }
 }
 
 } // namespace
@@ -31,7 +22,7 @@ void MarkMeetingWindow(HWND window) {
 }
 
 void zorui::FollowMagicWindowFlag(HWND tip) {
-    SetMagic(tip, ZorUI_GetMagicWindowFlag());
+    SetOpaqueMagic(tip, ZorUI_GetMagicWindowFlag());
 }
 
 CZorToolTipEx::CZorToolTipEx() {
@@ -61,13 +52,13 @@ BOOL CZorToolTipEx::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LP
 void CZorToolTipEx::OnCreate() const {
     SwitchTooltipAnimationOff();
     ZorUI_DisableXPVisualStyle(m_hWnd);
-    SetMagic(m_hWnd, true);
+    SetOpaqueMagic(m_hWnd, true);
     ::SetPropW(m_hWnd, kNotMinimizedAfterSharingProp, PropValue());
     MarkMeetingWindow(m_hWnd);
 }
 
 void CZorToolTipEx::OnDestroy() const {
-    SetMagic(m_hWnd, false);
+    SetOpaqueMagic(m_hWnd, false);
     ::RemovePropW(m_hWnd, kNotMinimizedAfterSharingProp);
     RemovePropWithShellFallback(m_hWnd, kMeetingProp);
 }

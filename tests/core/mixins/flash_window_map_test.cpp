@@ -25,6 +25,9 @@ TEST_CASE("mixin: a flash runs its passes on its own timer and then stops it") {
     HostWindow parent;
     Flasher host{parent};
     CHECK(!host.Start(10, 0));
+    CHECK(host.Start(kNever, INT_MAX));
+    host.Stop();
+    host.Take(ZOR_UM_FLASH_STOPPED);
     CHECK(host.Start(10, 3, nullptr, 2, kOwnTimer));
     CHECK(WaitUntil([&] { return !host.IsFlashing(); }));
     PumpMessages();

@@ -39,15 +39,16 @@ public:
     /// FALSE when not flashing.
     BOOL Stop(int finalFrame = ZOR_FLASH_NOFRAME, UINT timerId = 0);
 
-    BOOL IsFlashing() const { return !m_flash.frames.empty(); }
+    BOOL IsFlashing() const { return m_flash.count > 0; }
 
     /// Announces one frame to the host and its parent.
     void UpdateFrame(int frame, UINT timerId) const;
 
 private:
     struct Flash {
-        std::vector<int> frames;
-        std::size_t position = 0;
+        std::vector<int> frames; ///< Empty when each position is its own frame.
+        int count = 0;           ///< 0 while not flashing.
+        int position = 0;
         UINT passesLeft = 1;
         UINT timerId = ZOR_FLASH_DEFAULTTIMER;
         UINT serial = 0; ///< Changes whenever a sequence ends.
