@@ -18,4 +18,18 @@ inline UINT KeyInQuestion(const Message& getDialogCode) {
     return pending && pending->message == WM_KEYDOWN ? FromParam<UINT>(pending->wParam) : 0;
 }
 
+/// The UISF_ flags after a WM_UPDATEUISTATE.
+inline UINT UpdatedUIState(UINT state, WORD action, UINT flags) {
+    switch (action) {
+    case UIS_SET:
+        return state | flags;
+    case UIS_CLEAR:
+        return state & ~flags;
+    case UIS_INITIALIZE:
+        return flags;
+    default:
+        return state;
+    }
+}
+
 } // namespace zorui

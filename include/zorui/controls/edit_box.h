@@ -1,7 +1,7 @@
 // An EDIT with a flat frame that lights up under the mouse and with the focus.
 //
-// The frame replaces a two-pixel border, so give the window WS_EX_CLIENTEDGE. A read-only edit keeps the
-// system's border. Ctrl+A selects all.
+// The frame replaces the system's, so give the window WS_EX_CLIENTEDGE or WS_BORDER. A read-only edit keeps
+// the system's border. Ctrl+A selects all.
 #pragma once
 
 #include <zorui/toolkit/basic_controls.h>
@@ -33,8 +33,10 @@ private:
     void ChangeFrameColor(COLORREF& slot, COLORREF color);
     COLORREF LitFrameColor() const;
     void RepaintFrame() const;
+    void DrawFrame() const;
 
     LRESULT OnPaintFrame(const zorui::Message& message) const;
+    LRESULT OnPaint(const zorui::Message& message) const;
     void OnMouseMove();
     void OnMouseHover();
     void OnMouseLeave();

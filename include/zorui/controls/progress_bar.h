@@ -6,6 +6,12 @@
 #include <zorui/toolkit/progress_bar_ctrl.h>
 #include <zorui/toolkit/window_impl.h>
 
+#include <memory>
+
+namespace zorui {
+class ProgressPictures;
+}
+
 class ZORUI_API CZorProgressBar : public zorui::CWindowImpl<zorui::CProgressBarCtrl> {
 public:
     zorui::WindowClass GetWindowClass() const override;
@@ -26,9 +32,10 @@ protected:
 private:
     void Init() const;
     void FitHeight() const;
-    RECT FilledPart() const;
+    RECT FilledPartOf(const RECT& inner) const;
     void OnPaint(zorui::Message& message);
 
     HIMAGELIST m_images = nullptr;
     int m_inset = 1;
+    zorui::Uncopied<std::shared_ptr<zorui::ProgressPictures>> m_pictures;
 };

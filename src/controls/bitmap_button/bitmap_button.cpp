@@ -2,6 +2,7 @@
 
 #include "controls/bitmap_button/bitmap_button_painter.h"
 #include "controls/control_defaults.h"
+#include "toolkit/mouse_tracking.h"
 
 #include <zorui/core/resource_module.h>
 #include <zorui/core/settings.h>
@@ -229,6 +230,9 @@ void CZorBmpButton::DrawIconBitmap(HDC dc, HBITMAP bitmap, const RECT* bounds) c
 }
 
 void CZorBmpButton::DrawItem(DRAWITEMSTRUCT* item) {
+    if (!item) {
+        return;
+    }
     const BmpButtonState state{.pressed = (item->itemState & ODS_SELECTED) != 0,
                                .disabled = (item->itemState & ODS_DISABLED) != 0,
                                .focused = (item->itemState & ODS_FOCUS) != 0,
@@ -261,8 +265,7 @@ void CZorBmpButton::DrawItem(DRAWITEMSTRUCT* item) {
 
 void CZorBmpButton::OnMouseMove() {
     if (!m_mouse.tracking) {
-        TRACKMOUSEEVENT request{sizeof request, TME_HOVER | TME_LEAVE, m_hWnd, kHoverTime};
-        m_mouse.tracking = ::_TrackMouseEvent(&request) != FALSE;
+        m_mouse.tracking = TrackHoverAndLeave(m_hWnd, kHoverTime);
     }
     if (!Contains(WindowRect(), CursorPosition())) {
         HideToolTip();

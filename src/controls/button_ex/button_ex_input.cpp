@@ -3,6 +3,7 @@
 
 #include "controls/button_ex/button_ex_layout.h"
 #include "controls/control_defaults.h"
+#include "core/system/open_menus.h"
 
 #include <zorui/core/drawing/gdi_holders.h>
 #include <zorui/core/settings.h>
@@ -12,7 +13,6 @@ using namespace zorui;
 
 namespace {
 
-constexpr wchar_t kMenuWindowClass[] = L"#32768";
 constexpr int kMostMenuLevels = 11;
 
 WORD CommandCodeFor(int hit) {
@@ -24,24 +24,10 @@ WORD CommandCodeFor(int hit) {
 
 /// The menu's loop takes the keys out of the queue, and each closes one level.
 void CloseMenusOfThisThread(HWND button) {
-    const HWND menu = ::FindWindowW(kMenuWindowClass, nullptr);
-    if (menu && ::GetWindowThreadProcessId(menu, nullptr) == ::GetCurrentThreadId()) {
+    if (ThreadHasMenuWindow()) {
         for (int level = 0; level < kMostMenuLevels; ++level) {
             Post(button, WM_KEYDOWN, VK_ESCAPE);
         }
-    }
-}
-
-UINT UpdatedUIState(UINT state, WORD action, UINT flags) {
-    switch (action) {
-    case UIS_SET:
-        return state | flags;
-    case UIS_CLEAR:
-        return state & ~flags;
-    case UIS_INITIALIZE:
-        return flags;
-    default:
-        return state;
     }
 }
 

@@ -1,16 +1,9 @@
 #include "controls/button_ex/button_ex_layout.h"
 
+#include "toolkit/transposed.h"
+
 namespace zorui {
 namespace {
-
-// The stacked layout is the side-by-side one mirrored in the diagonal.
-RECT Transposed(const RECT& rect) {
-    return {rect.top, rect.left, rect.bottom, rect.right};
-}
-
-SIZE Transposed(SIZE size) {
-    return {size.cy, size.cx};
-}
 
 ButtonLayout LayOutInRow(const RECT& client, const ButtonArrangement& arrangement, SIZE leftSize, SIZE rightSize) {
     if (arrangement.customStyle & ZOR_BUTTON_FIXED_IMAGE_RECTS) {

@@ -3,11 +3,12 @@
 #include "controls/combo_box/drop_arrow.h"
 #include "core/drawing/surface.h"
 
+#include <zorui/core/layered_window.h>
+
 using namespace zorui;
 
 namespace {
 
-constexpr int kOpaque = 100;
 constexpr int kArrowHalfSize = 3;
 
 bool IsInsideMagicWindow(CWindow window) {
@@ -26,9 +27,9 @@ void SetListMagic(CWindow list, bool magic) {
     }
     if (magic) {
         list.ModifyStyle(WS_CHILD, 0);
-        ZorUI_SetMagicWindow(list, kOpaque);
+        SetOpaqueMagic(list, true);
     } else {
-        ZorUI_ClearMagicWindow(list);
+        SetOpaqueMagic(list, false);
         list.ModifyStyle(0, WS_CHILD);
     }
 }

@@ -1,7 +1,9 @@
 #include <zorui/controls/combo_box_ex.h>
 
 #include "controls/combo_box/drop_arrow.h"
+#include "core/drawing/regions.h"
 #include "core/drawing/surface.h"
+#include "toolkit/mouse_tracking.h"
 
 #include <zorui/access/navigation_messages.h>
 #include <zorui/toolkit/notify.h>
@@ -37,10 +39,6 @@ long LeadingNumber(const wchar_t* text) {
 
 LRESULT AdmitDigitsOnly(Message& message) {
     return IsDigit(message.Key()) || message.Key() == VK_BACK ? message.PassOn() : TRUE;
-}
-
-void ExcludeFromClip(HDC dc, const RECT& area) {
-    ::ExcludeClipRect(dc, area.left, area.top, area.right, area.bottom);
 }
 
 } // namespace
@@ -275,8 +273,7 @@ void CZorComboBoxEx::EnterNumber() {
 
 void CZorComboBoxEx::OnEditMouseMove() {
     if (!m_tracking) {
-        TRACKMOUSEEVENT request{sizeof request, TME_HOVER | TME_LEAVE, m_edit, kHoverTimeMs};
-        m_tracking = ::_TrackMouseEvent(&request) != FALSE;
+        m_tracking = TrackHoverAndLeave(m_edit, kHoverTimeMs);
     }
 }
 

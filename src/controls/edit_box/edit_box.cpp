@@ -1,6 +1,7 @@
 #include <zorui/controls/edit_box.h>
 
 #include "controls/default_then_repaint.h"
+#include "toolkit/mouse_tracking.h"
 
 #include <zorui/c_api.h>
 #include <zorui/core/skin_manager.h>
@@ -19,6 +20,16 @@ bool MovesCaretOrDeletes(UINT key) {
     return (key >= VK_END && key <= VK_DOWN) || key == VK_BACK || key == VK_DELETE;
 }
 
+/// An EDIT turns WS_BORDER into a line that it paints inside its client area, clear of the text.
+bool PaintsOwnBorder(CEdit edit) {
+    if (edit.HasExStyle(WS_EX_CLIENTEDGE)) {
+        return false;
+    }
+    RECT text{};
+    edit.Send(EM_GETRECT, 0, &text);
+    return text.left > LOWORD(edit.Send(EM_GETMARGINS));
+}
+
 } // namespace
 
 CZorEditBox::CZorEditBox()
@@ -33,6 +44,7 @@ BOOL CZorEditBox::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPAR
                                        DWORD mapId) {
     return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
         .On(WM_NCPAINT, &CZorEditBox::OnPaintFrame)
+        .On(WM_PAINT, &CZorEditBox::OnPaint)
         .On(WM_MOUSEHOVER, &CZorEditBox::OnMouseHover)
         .On(WM_MOUSELEAVE, &CZorEditBox::OnMouseLeave)
         .Observe(WM_MOUSEMOVE, &CZorEditBox::OnMouseMove)
@@ -68,8 +80,24 @@ void CZorEditBox::RepaintFrame() const {
 LRESULT CZorEditBox::OnPaintFrame(const Message& message) const {
     const auto alive = Watch();
     const LRESULT result = message.Default();
-    if (!alive || HasStyle(ES_READONLY)) {
-        return result;
+    if (alive) {
+        DrawFrame();
+    }
+    return result;
+}
+
+LRESULT CZorEditBox::OnPaint(const Message& message) const {
+    const auto alive = Watch();
+    const LRESULT result = message.Default();
+    if (alive && PaintsOwnBorder(m_hWnd)) {
+        DrawFrame();
+    }
+    return result;
+}
+
+void CZorEditBox::DrawFrame() const {
+    if (HasStyle(ES_READONLY)) {
+        return;
     }
     const WindowDC dc{m_hWnd};
     const RECT frame = RectOf(SizeOf(WindowRect()));
@@ -80,15 +108,13 @@ LRESULT CZorEditBox::OnPaintFrame(const Message& message) const {
         const RECT inclusive = Deflated(frame, {0, 0, 1, 1});
         ZorUI_Draw3DRect(dc, &inclusive, m_topLeftColor, m_bottomRightColor);
     }
-    return result;
 }
 
 // Input
 
 void CZorEditBox::OnMouseMove() {
     if (!m_tracking) {
-        TRACKMOUSEEVENT request{sizeof request, TME_HOVER | TME_LEAVE, m_hWnd, kHoverTimeMs};
-        m_tracking = ::_TrackMouseEvent(&request) != FALSE;
+        m_tracking = TrackHoverAndLeave(m_hWnd, kHoverTimeMs);
     }
 }
 

@@ -52,7 +52,6 @@ BOOL CZorMoveBar::SetMoveBarImageList(HIMAGELIST images) {
     if (const SIZE size = ImageSize(images); size != SizeOf(bounds)) {
         MoveWindow(RectAt(TopLeft(bounds), size));
     } else {
-        Invalidate();
         UpdateShape();
     }
     return TRUE;
@@ -81,6 +80,7 @@ UniqueBitmap CZorMoveBar::StretchedImage(int index) const {
 
 void CZorMoveBar::UpdateShape() const {
     if (IsWindow()) {
+        Invalidate(); // A STATIC that is resized repaints only what it gains.
         const UniqueBitmap image = StretchedImage(ZOR_MOVEBAR_NORMAL);
         SetWindowRgn(UniqueRegion{ZorUI_BitmapToRegion(image.get(), ZOR_COLOR_KEY, 0)}, TRUE);
     }

@@ -1,9 +1,7 @@
 #include <zorui/controls/progress_bar.h>
 
-#include "core/drawing/surface.h"
+#include "controls/progress_bar/progress_pictures.h"
 
-#include <zorui/c_api.h>
-#include <zorui/core/drawing/gdi_holders.h>
 #include <zorui/core/skin_manager.h>
 #include <zorui/toolkit/gdi.h>
 
@@ -13,8 +11,6 @@ using namespace zorui;
 
 namespace {
 
-constexpr int kTrackImage = 0;
-constexpr int kFillImage = 1;
 constexpr int kImageCount = 2;
 
 /// Gives the client area the border that the default has just taken from it.
@@ -25,20 +21,6 @@ LRESULT KeepWholeWindowAsClient(const Message& message) {
         ::AdjustWindowRectEx(client, window.GetStyle(), FALSE, window.GetExStyle());
     }
     return result;
-}
-
-void DrawTrack(HDC dc, const RECT& bounds, HIMAGELIST images) {
-    const UniqueBitmap image{ZorUI_GetBmpFromImgList(images, kTrackImage, ZOR_COLOR_KEY)};
-    ZorUI_DrawStretchImageEx(dc, image.get(), bounds.left, bounds.top, bounds.right, bounds.bottom, TRUE);
-}
-
-void DrawFill(HDC dc, const RECT& bounds, HIMAGELIST images) {
-    const Surface tile = Surface::ForScreen(ImageSize(images));
-    const Surface fill = Surface::ForScreen(SizeOf(bounds));
-    if (tile && fill && DrawImageOn(tile, images, kFillImage, ZOR_COLOR_KEY)) {
-        Tile(fill.DC(), RectOf(fill.Size()), tile);
-        BlitKeyed(dc, TopLeft(bounds), fill, ZOR_COLOR_KEY);
-    }
 }
 
 } // namespace
@@ -53,6 +35,7 @@ BOOL CZorProgressBar::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, 
         .On(WM_NCCALCSIZE, &KeepWholeWindowAsClient)
         .On(WM_PAINT, &CZorProgressBar::OnPaint)
         .Observe(WM_CREATE, &CZorProgressBar::Init)
+        .Observe(WM_DESTROY, [this] { m_pictures.reset(); })
         .Handled();
 }
 
@@ -86,15 +69,14 @@ void CZorProgressBar::FitHeight() const {
     }
 }
 
-RECT CZorProgressBar::FilledPart() const {
+RECT CZorProgressBar::FilledPartOf(const RECT& inner) const {
     PBRANGE range{};
     GetRange(&range);
     const std::int64_t span = std::int64_t{range.iHigh} - range.iLow;
     const std::int64_t done = std::int64_t{GetPos()} - range.iLow;
 
-    RECT filled = Deflated(ClientRect(), m_inset, 0);
-    filled.right = filled.left + (span == 0 ? 0 : static_cast<LONG>(Width(filled) * done / span));
-    return filled;
+    const LONG width = span == 0 ? 0 : static_cast<LONG>(Width(inner) * done / span);
+    return RectAt(TopLeft(inner), {width, Height(inner)});
 }
 
 void CZorProgressBar::OnPaint(Message& message) {
@@ -107,8 +89,11 @@ void CZorProgressBar::OnPaint(Message& message) {
     if (!alive) {
         return;
     }
-    const CZorUIMemDC buffer{dc};
-    Blit(buffer, TopLeft(buffer.GetRect()), {dc, buffer.GetRect()}); // What shows through the track's key pixels.
-    DrawTrack(buffer, ClientRect(), GetImageList());
-    DrawFill(buffer, FilledPart(), GetImageList());
+    const HIMAGELIST images = GetImageList();
+    const RECT client = ClientRect();
+    const RECT inner = Deflated(client, m_inset, 0);
+    if (!m_pictures || !m_pictures->AreUpToDate(images, SizeOf(client), SizeOf(inner))) {
+        m_pictures = std::make_shared<ProgressPictures>(images, SizeOf(client), SizeOf(inner));
+    }
+    m_pictures->Draw(dc, FilledPartOf(inner));
 }

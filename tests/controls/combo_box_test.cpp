@@ -1,0 +1,299 @@
+#include "support/testing.h"
+
+#include <zorui/access/navigation_messages.h>
+#include <zorui/controls/combo_box.h>
+#include <zorui/controls/combo_holders.h>
+#include <zorui/controls/zoom_picker.h>
+#include <zorui/toolkit/gdi.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr RECT kBounds{10, 10, 130, 200};
+constexpr wchar_t kLongText[] = L"A text that is far too long for the field of any of these combo boxes";
+
+void AddEntries(auto& combo, int count) {
+    for (int entry = 1; entry <= count; ++entry) {
+        combo.AddString((L"Entry " + std::to_wstring(entry)).c_str());
+    }
+}
+
+int TakeSelectionChanges(HostWindow& host) {
+    return static_cast<int>(std::ranges::count(host.TakeCommands(), CBN_SELCHANGE));
+}
+
+CWindow ShowingTip() {
+    for (CWindow tip; (tip = ::FindWindowExW(nullptr, tip, L"CZorToolTip ", nullptr));) {
+        if (tip.IsWindowVisible() && !IsEmpty(tip.ClientRect())) {
+            return tip;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_CASE("combo box: the button has the host's colours, and the hot one under the mouse") {
+    HostWindow host;
+    CComboBox system;
+    system.Create(host, kBounds, nullptr, kChild | CBS_DROPDOWNLIST);
+    CZorComboBox original;
+    CZorComboBox combo = original;
+    combo.SetArrowColor(kRed);
+    REQUIRE(combo.SubclassWindow(system));
+    CHECK(combo.GetArrowColor() == kBlack);
+
+    combo.SetButtonBkColor(kGreen);
+    combo.SetButtonHotBkColor(kYellow);
+    combo.SetArrowColor(kRed);
+    const Canvas shown = Canvas::AsShown(combo);
+    const RECT client = combo.ClientRect();
+    CHECK(shown.BoundsOf(kGreen) == RECT{119 - ::GetSystemMetrics(SM_CXVSCROLL), 1, 119, client.bottom - 1});
+    CHECK(shown.BoundsOf(0x757575) == client);
+    CHECK(shown.At(1, 5) == kWhite);
+    CHECK(shown.Count(kRed) > 0);
+
+    MoveMouse(combo, {20, 8});
+    CHECK(Canvas::AsShown(combo).Count(kYellow) > 0);
+}
+
+TEST_CASE("combo box: the list is magic while an ancestor is") {
+    HostWindow host;
+    CZorComboBox combo;
+    combo.Create(host, kBounds, nullptr, kChild | CBS_DROPDOWN);
+    const CWindow list = combo.Info().hwndList;
+    for (const bool magic : {false, true, false}) {
+        if (magic) {
+            ZorUI_SetMagicWindow(host, 100);
+        } else {
+            ZorUI_ClearMagicWindow(host);
+        }
+        CHECK(combo.Send<HBRUSH>(WM_CTLCOLORLISTBOX, HDC{ClientDC{list}}, list.m_hWnd) == StockBrush(WHITE_BRUSH));
+        CHECK((ZorUI_IsMagicWindow(list) != FALSE) == magic);
+        CHECK(list.HasStyle(WS_CHILD) == !magic);
+    }
+}
+
+TEST_CASE("combo box: a press switches the system's animation off, a release does not") {
+    HostWindow host;
+    CZorComboBox combo;
+    combo.Create(host, kBounds, nullptr, kChild | CBS_DROPDOWNLIST);
+    const auto animates = [] {
+        BOOL on = FALSE;
+        ::SystemParametersInfoW(SPI_GETCOMBOBOXANIMATION, 0, &on, 0);
+        return on != FALSE;
+    };
+    const auto setAnimation = [](bool on) {
+        ::SystemParametersInfoW(SPI_SETCOMBOBOXANIMATION, 0, FromParam<void*>(LPARAM{on}), 0);
+    };
+    const bool before = animates();
+    setAnimation(true);
+    combo.Send(WM_LBUTTONUP);
+    CHECK(animates());
+    Click(combo, {20, 8});
+    CHECK_FALSE(animates());
+    CHECK(combo.GetDroppedState());
+    setAnimation(before);
+}
+
+TEST_CASE("number combo: Enter selects the entry with the typed number") {
+    HostWindow host{HostWindow::kReflects};
+    CZorComboBoxEx combo;
+    combo.Create(host, kBounds, nullptr, kChild | CBS_DROPDOWN | CBS_AUTOHSCROLL);
+    CHECK(combo.SetStyleFlags(0) == ZOR_COMBOEX_LOW_FIELD); // Must not subclass the edit again.
+    CHECK(combo.GetItemHeight(0) == 14);
+    AddEntries(combo, 12);
+    combo.SetFocus();
+    REQUIRE(::GetFocus() == combo.GetEditWnd());
+
+    const struct {
+        std::wstring typed;
+        int selection;
+        bool counts;
+    } cases[] = {{L"12a", 11, true},
+                 {L"0", CB_ERR, false},
+                 {L"13", CB_ERR, true},
+                 {L"", CB_ERR, false},
+                 {L"4294967297", CB_ERR, true}};
+    for (const auto& [typed, selection, counts] : cases) {
+        combo.SetCurSel(-1);
+        TypeText(typed);
+        CHECK(combo.Text().find(L'a') == std::wstring::npos);
+        PressKey(VK_RETURN);
+        CHECK(combo.GetCurSel() == selection);
+        CHECK((combo.IsNumberEntered() != FALSE) == counts);
+        CHECK(TakeSelectionChanges(host) == (counts ? 1 : 0));
+    }
+}
+
+TEST_CASE("number combo: the parent may take the entry over, or delete the combo") {
+    HostWindow host{HostWindow::kReflects};
+    auto combo = std::make_unique<CZorComboBoxEx>();
+    combo->Create(host, kBounds, nullptr, kChild | CBS_DROPDOWN | CBS_AUTOHSCROLL);
+    AddEntries(*combo, 3);
+    const CWindow edit = combo->GetEditWnd();
+    const std::wstring text = std::wstring(30, L'0') + L"2345";
+    edit.SetWindowText(text.c_str());
+
+    std::wstring reported;
+    host.OnNotify(ZOR_NM_COMBOEX_ENTER, [&](Message& message) {
+        reported = message.As<ZorComboEnterNotify>()->text;
+        return TRUE;
+    });
+    combo->Send(WM_KILLFOCUS);
+    CHECK(reported == text.substr(0, 31));
+    CHECK(combo->GetCurSel() == CB_ERR);
+
+    host.OnNotify(ZOR_NM_COMBOEX_ENTER, [&](Message&) {
+        combo.reset();
+        return FALSE;
+    });
+    edit.Send(WM_KEYUP, VK_RETURN);
+    CHECK(TakeSelectionChanges(host) == 0);
+}
+
+TEST_CASE("number combo: only a text that is too wide shows as a tooltip") {
+    HostWindow host{HostWindow::kReflects};
+    CZorComboBoxEx combo;
+    combo.Create(host, kBounds, nullptr, kChild | CBS_DROPDOWN);
+    combo.AddString(L"Short");
+    combo.AddString(kLongText);
+    const CWindow edit = combo.GetEditWnd();
+    combo.SetCurSel(0);
+    edit.Send(WM_MOUSEHOVER);
+    CHECK_FALSE(ShowingTip().IsWindow());
+
+    combo.SetCurSel(1);
+    for (const UINT hiding : {WM_MOUSELEAVE, WM_KEYUP}) {
+        edit.Send(WM_MOUSEHOVER);
+        std::make_unique<CZorComboBoxEx>(combo).reset(); // The end of a copy leaves the tooltip alone.
+        CHECK(TopLeft(ShowingTip().WindowRect()) == combo.ToScreen(POINT{5, 15}));
+        edit.Send(hiding);
+        CHECK_FALSE(ShowingTip().IsWindow());
+    }
+}
+
+TEST_CASE("number combo: without an edit the selected text stays visible") {
+    HostWindow host{HostWindow::kReflects};
+    CZorComboBoxEx combo;
+    combo.Create(host, kBounds, nullptr, kChild | CBS_DROPDOWNLIST);
+    CHECK(combo.GetEditWnd() == nullptr);
+    CHECK(combo.GetEditWidth() == 0);
+    combo.AddString(L"HHHH");
+    const Canvas empty = Canvas::OfClient(combo);
+    CHECK(empty.BoundsOf(0xA2A2A2) == combo.ClientRect());
+    CHECK(empty.BoundsOf(kBlack).left > 100);
+    combo.SetCurSel(0);
+    CHECK_FALSE(Canvas::OfClient(combo).SameColorsAs(empty));
+}
+
+TEST_CASE("combo container: the buttons step through the entries and stop at the ends") {
+    HostWindow host;
+    const UniqueImageList images = MakeImageList({8, 8}, std::vector(8, kRed));
+    CZorComboContainer container;
+    CHECK(container.AddString(L"early") == CB_ERR);
+    container.Create(host, {0, 0, 120, 24});
+    container.SetImageList(images.get());
+    container.CreateButtons();
+    container.CreateButtons();
+    AddEntries(container, 2);
+    const CComboBox combo = container.GetComboWnd();
+    const HWND previous = ::FindWindowExW(container, nullptr, L"CZorBmpButton", nullptr);
+    const HWND next = ::FindWindowExW(container, previous, L"CZorBmpButton", nullptr);
+    CHECK(::FindWindowExW(container, next, L"CZorBmpButton", nullptr) == nullptr);
+
+    combo.SetCurSel(0);
+    host.Take(WM_COMMAND);
+    for (const auto& [button, selection] : {std::pair{previous, 0}, {next, 1}, {next, 1}, {previous, 0}}) {
+        container.Send(WM_COMMAND, 0, button);
+        CHECK(combo.GetCurSel() == selection);
+        const std::vector<Message> commands = host.Take(WM_COMMAND);
+        REQUIRE(commands.size() == 1);
+        CHECK(commands[0].lParam == (button == next ? 1236 : 1235));
+    }
+    container.Send(WM_COMMAND, 0, 12349);
+    CHECK(host.Take(WM_COMMAND).size() == 2);
+    container.DestroyWindow();
+}
+
+TEST_CASE("shortening combo: a long entry is shortened in the field and widens the list") {
+    HostWindow host;
+    CZorComboBoxDV holder;
+    holder.Create(host, {0, 0, 120, 24}, nullptr, 0, 0, 9);
+    holder.AddString(L"Short");
+    holder.AddString(std::wstring(400, L'w').c_str());
+    const CComboBox combo = holder.GetComboWnd();
+    combo.SetFocus();
+
+    PressKey(VK_DOWN);
+    CHECK(combo.Text() == L"Short");
+    PressKey(VK_DOWN);
+    CHECK(WaitUntil([&] { return combo.Text().ends_with(L"w..."); }));
+    CHECK(combo.Text().size() < 30);
+    CHECK(TakeSelectionChanges(host) == 2);
+
+    holder.AdjustDroppedWidth();
+    const Canvas canvas{{1, 1}};
+    const ScopedSelect font{canvas, DefaultGuiFont()};
+    CHECK(combo.GetDroppedWidth() == TextExtent(canvas, combo.ItemText(1)).cx + 6);
+
+    host.AnswerNotify(ZOR_NM_COMBOEX_ENTER, TRUE);
+    combo.SetWindowText(L"1");
+    PressKey(VK_RETURN);
+    CHECK(combo.Text() == L"1");
+}
+
+TEST_CASE("shortening combo: navigation enters the edit and leaves through the parent") {
+    HostWindow host;
+    CZorComboBoxDV holder;
+    holder.Create(host, {0, 0, 120, 24});
+    CHECK(holder.Send(ZOR_UM_KBNAV_FIRST) == 0);
+    const CWindow edit = ::GetFocus();
+    CHECK(edit.GetParent() == holder.GetComboWnd());
+
+    host.Answer(ZOR_UM_KBNAV_TABOUT, TRUE);
+    CHECK(edit.Send(ZOR_UM_KBNAV_NEXT, edit.m_hWnd, ZOR_CHORD_TAB) == TRUE);
+    const std::vector<Message> asked = host.Take(ZOR_UM_KBNAV_TABOUT);
+    REQUIRE(asked.size() == 1);
+    CHECK(asked[0].WParamAs<HWND>() == holder.m_hWnd);
+    CHECK(asked[0].lParam == ZOR_CHORD_TAB);
+}
+
+TEST_CASE("zoom picker: a click and three keys ask the parent, and TAB is handed to it") {
+    HostWindow host;
+    CZorZoomPickerWnd picker;
+    picker.Create(host, {0, 0, 80, 20});
+    CHECK(picker.HasExStyle(WS_EX_CONTROLPARENT));
+    Click(picker, {5, 5});
+    for (const WORD key : {VK_RETURN, VK_SPACE, VK_DOWN, VK_UP, VK_F2}) {
+        PressKey(key);
+    }
+    CHECK(host.TakeCommands() == std::vector<WORD>(4, 0));
+
+    for (const DWORD chord : {ZOR_CHORD_TAB, ZOR_CHORD_SHIFT | ZOR_CHORD_TAB, ZOR_CHORD_CTRLTAB}) {
+        picker.Send(ZOR_UM_KBNAV_NEXT, 0, chord);
+        CHECK(host.Take(ZOR_UM_KBNAV_TABOUT).size() == (chord == ZOR_CHORD_CTRLTAB ? 0 : 1));
+    }
+    host.SetFocus();
+    CHECK(picker.Send(ZOR_UM_KBNAV_FIRST) == TRUE);
+    CHECK(picker.HasFocus());
+}
+
+TEST_CASE("zoom picker: the arrow box lights up, but not when disabled") {
+    HostWindow host;
+    CZorZoomPickerWnd picker;
+    picker.Create(host, {0, 0, 80, 20});
+    MoveMouse(picker, {5, 5});
+    CHECK(Canvas::AsShown(picker).BoundsOf(0xEFD3BD) == RECT{61, 1, 79, 19});
+
+    picker.EnableWindow(FALSE);
+    const Canvas disabled = Canvas::AsShown(picker);
+    CHECK(disabled.At(0, 0) == 0x99A8AC);
+    CHECK(disabled.At(62, 2) == 0xCED7DE);
+    CHECK(disabled.Count(kBlack) > 0);
+    picker.SetText(L"100 %");
+    CHECK_FALSE(Canvas::AsShown(picker).SameColorsAs(disabled));
+}

@@ -1,0 +1,177 @@
+#include "support/testing.h"
+
+#include <zorui/controls/check_list_box.h>
+#include <zorui/toolkit/gdi.h>
+
+#include <memory>
+
+namespace {
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT;
+constexpr int kRowHeight = 20;
+
+/// Unchecked is red, checked green and indeterminate yellow.
+struct CheckList {
+    explicit CheckList(DWORD style = 0, int entries = 4) {
+        list.Create(host, {0, 0, 200, 110}, nullptr, kChild | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | style, 0, 1);
+        list.SetCheckBitmap(boxes.get());
+        list.SetItemHeight(0, kRowHeight);
+        for (int entry = 0; entry < entries; ++entry) {
+            list.AddString(L"entry");
+        }
+    }
+
+    void ClickBox(int row) { Click(list, {5, row * kRowHeight + 10}); }
+    size_t TakeChanges() { return host.Take(ZOR_UM_CHECKLIST_CHECKCHANGED).size(); }
+
+    std::vector<int> Checks() const {
+        std::vector<int> checks;
+        for (int index = 0; index < list.GetCount(); ++index) {
+            checks.push_back(list.GetCheck(index));
+        }
+        return checks;
+    }
+
+    HostWindow host{HostWindow::kReflects};
+    UniqueBitmap boxes = MakeStrip({10, 10}, {kRed, kGreen, kYellow});
+    CZorCheckListBox list;
+};
+
+} // namespace
+
+TEST_CASE("list box: it has the flat frame, and finds a scroll bar on the left") {
+    HostWindow host;
+    CZorListBox list;
+    list.Create(host, {0, 0, 100, 80}, nullptr, kChild | WS_VSCROLL | LBS_DISABLENOSCROLL,
+                WS_EX_CLIENTEDGE | WS_EX_LEFTSCROLLBAR);
+    CHECK(Canvas::OfWindow(list).BoundsOf(0x6B4726) == RECT{1, 1, 100, 80});
+    CHECK(list.Send(WM_NCHITTEST, 0, PackPoint(list.ToScreen(POINT{-3, 20}))) == HTVSCROLL);
+}
+
+TEST_CASE("check list box: a record stays with its entry") {
+    CheckList fixture;
+    CZorCheckListBox& list = fixture.list;
+    list.SetCheck(1, BST_CHECKED);
+    list.SetCheck(2, BST_INDETERMINATE);
+    CHECK(fixture.Checks() == std::vector{0, 1, 0, 0});
+    list.SetCheckStyle(BS_AUTO3STATE);
+    list.SetCheck(2, BST_INDETERMINATE);
+    list.SetItemData(2, ~DWORD_PTR{7});
+    list.Enable(2, FALSE);
+
+    list.DeleteString(1);
+    CHECK(fixture.Checks() == std::vector{0, 2, 0});
+    CHECK(list.GetItemData(1) == ~DWORD_PTR{7});
+    CHECK(list.GetItemData(2) == 0);
+    CHECK_FALSE(list.IsEnabled(1));
+
+    for (const int bad : {-1, 3}) {
+        list.SetCheck(bad, BST_CHECKED);
+        CHECK(list.SetItemData(bad, 5) == LB_ERR);
+        CHECK(list.GetItemData(bad) == static_cast<DWORD_PTR>(LB_ERR));
+        CHECK(list.IsEnabled(bad));
+    }
+    CHECK(fixture.Checks() == std::vector{0, 2, 0});
+}
+
+TEST_CASE("check list box: item data from elsewhere is no record, and is left alone") {
+    CheckList fixture{0, 2};
+    fixture.list.SetCheck(0, BST_CHECKED);
+    fixture.list.Send(LB_SETITEMDATA, 1, 0x1234);
+    CHECK(fixture.Checks() == std::vector{1, 0});
+    Canvas::OfClient(fixture.list);
+
+    DWORD_PTR deletedData = 0;
+    fixture.host.On(WM_DELETEITEM, [&](Message& message) {
+        deletedData |= message.As<DELETEITEMSTRUCT>()->itemData;
+        return TRUE;
+    });
+    fixture.list.ResetContent();
+    CHECK(deletedData == 0x1234);
+}
+
+TEST_CASE("check list box: a click on the box toggles it under the automatic styles only") {
+    const struct {
+        int style, before, after;
+    } cases[] = {{BS_AUTOCHECKBOX, 0, 1}, {BS_AUTOCHECKBOX, 1, 0}, {BS_AUTO3STATE, 2, 0},
+                 {BS_CHECKBOX, 0, 0},     {BS_3STATE, 1, 1},       {ZOR_CHECKLIST_NO_BOXES, 0, 0}};
+    CheckList fixture;
+    CZorCheckListBox& list = fixture.list;
+    for (const auto& [style, before, after] : cases) {
+        list.SetCheckStyle(style);
+        list.SetCheck(1, before);
+        list.SetCurSel(0);
+        fixture.ClickBox(1);
+        CHECK(list.GetCheck(1) == after);
+        CHECK(list.GetCurSel() == 1);
+        CHECK(fixture.TakeChanges() == (before != after ? 1 : 0));
+    }
+
+    list.SetCheckStyle(BS_AUTOCHECKBOX);
+    list.Enable(2, FALSE);
+    Click(list, {50, 10});
+    fixture.ClickBox(2);
+    CHECK(fixture.Checks() == std::vector{0, 0, 0, 0});
+    CHECK(list.GetCurSel() == 0);
+}
+
+TEST_CASE("check list box: the box of a selected entry acts for the enabled part of the selection") {
+    CheckList fixture{LBS_EXTENDEDSEL};
+    for (const int index : {0, 1, 3}) {
+        fixture.list.SetSel(index);
+    }
+    fixture.list.Enable(1, FALSE);
+    fixture.ClickBox(3);
+    CHECK(fixture.Checks() == std::vector{1, 0, 0, 1});
+    CHECK(fixture.list.GetSelCount() == 3);
+    CHECK(fixture.TakeChanges() == 1);
+}
+
+TEST_CASE("check list box: points find entries and boxes, and nothing under the last entry") {
+    CheckList scrolled{WS_VSCROLL, 8};
+    scrolled.list.SetTopIndex(3);
+    BOOL inCheck = FALSE;
+    CHECK(scrolled.list.CheckFromPoint({11, 25}, &inCheck) == 4);
+    CHECK(inCheck);
+    CHECK(scrolled.list.CheckFromPoint({12, 25}, &inCheck) == 4);
+    CHECK_FALSE(inCheck);
+    CHECK(scrolled.list.CheckFromPoint({5, 105}, &inCheck) == -1);
+    CHECK_FALSE(inCheck);
+
+    CheckList columns{LBS_MULTICOLUMN, 8};
+    columns.list.SetColumnWidth(80);
+    CHECK(columns.list.CheckFromPoint({85, 5}, &inCheck) == 5);
+    CHECK(inCheck);
+    CHECK(columns.list.CheckFromPoint({85, 90}, nullptr) == -1);
+}
+
+TEST_CASE("check list box: entries of any length show their box and their selection") {
+    CheckList fixture;
+    CZorCheckListBox& list = fixture.list;
+    list.AddString(std::wstring(5000, L'i').c_str());
+    Canvas::OfClient(list);
+    list.SetCheck(1, BST_CHECKED);
+    list.SetCurSel(2);
+    CHECK(Canvas::AsShown(list).BoundsOf(kGreen) == RectAt({1, kRowHeight + 6}, {10, 10}));
+    CHECK(Canvas::AsShown(list).At(150, 50) == ::GetSysColor(COLOR_HIGHLIGHT));
+
+    list.Enable(2, FALSE);
+    CHECK(Canvas::AsShown(list).At(150, 50) == ::GetSysColor(COLOR_WINDOW));
+    list.SetCheckStyle(ZOR_CHECKLIST_NO_BOXES);
+    CHECK(Canvas::OfClient(list).Count(kRed) == 0);
+
+    list.InitItemHeight();
+    CHECK(list.GetItemHeight(0) == FontMetrics(nullptr).tmHeight);
+}
+
+TEST_CASE("check list box: a copy of the images loads its own bitmap and shares only the host's") {
+    auto original = std::make_unique<ATL_CHECKLIST_STATE>();
+    ATL_CHECKLIST_STATE copy = *original;
+    original.reset();
+    CHECK(BitmapSize(copy.GetBitmap()) == SIZE{3 * copy.GetCheckSize().cx, copy.GetCheckSize().cy});
+
+    const UniqueBitmap boxes = MakeStrip({30, 40}, {kRed, kGreen, kYellow});
+    copy.SetBitmap(boxes.get());
+    CHECK(ATL_CHECKLIST_STATE{copy}.GetBitmap() == boxes.get());
+    CHECK(ATL_CHECKLIST_STATE{copy}.GetCheckSize() == SIZE{30, 40});
+}
