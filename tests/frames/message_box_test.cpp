@@ -165,6 +165,28 @@ TEST_CASE("message box: the call returns the command of the button, of closing, 
     CHECK(CZorMessageBox::GetCount() == 0);
 }
 
+TEST_CASE("message box: the keyboard reaches every button") {
+    const struct {
+        std::vector<WORD> keys;
+        int command;
+    } cases[] = {{{VK_RETURN}, IDNO},
+                 {{VK_SPACE}, IDNO},
+                 {{VK_TAB, VK_RETURN}, IDCANCEL},
+                 {{VK_LEFT, VK_SPACE}, IDYES},
+                 {{'Y'}, IDYES}};
+    BoxOwner owner;
+    for (const auto& row : cases) {
+        owner.WhenOpen([&](CWindow) {
+            for (const WORD key : row.keys) {
+                QueueKey(key, true);
+                QueueKey(key, false);
+            }
+        });
+        CHECK(CZorMessageBox::MessageBox(owner, L"Text", L"", MB_YESNOCANCEL, nullptr, {}, kNo) == row.command);
+        PumpMessages();
+    }
+}
+
 TEST_CASE("message box: the library's own styles and arguments") {
     BoxOwner owner;
     const HICON icon = ::LoadIconW(nullptr, IDI_APPLICATION);

@@ -196,7 +196,7 @@ TEST_CASE_FIXTURE(Framed, "frame: the caption follows the window's text, and the
 TEST_CASE_FIXTURE(Framed, "frame: the host's bitmaps replace the skin's") {
     const PixelBuffer top = MakePicture({10, 60}, [](int x, int y) { return x + y < 3 ? kMagenta : kCyan; });
     CHECK(window.SetCaptionBitmap(top.Bitmap()) == nullptr);
-    CHECK(window.SetCaptionBitmap(nullptr) == nullptr);
+    CHECK(window.SetCaptionBitmap(nullptr) == top.Bitmap());
     CHECK(window.GetCaptionBitmap() == top.Bitmap());
     window.Open();
     CHECK(ThicknessAroundClient(window).top == 30);

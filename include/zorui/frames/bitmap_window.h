@@ -18,7 +18,11 @@ public:
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId) override;
 
+protected:
+    void OnSubclassed() override;
+
 private:
+    void RemoveCaption() const { ModifyStyle(WS_CAPTION, 0); }
     void OnButtonDown(const zorui::Message& message) const;
     void OnSetDragRect(const zorui::Message& message);
 

@@ -81,6 +81,9 @@ public:
     /// Fades out if the fader is enabled. `destroy` does not wait for that.
     void Hide(BOOL destroy = FALSE);
 
+protected:
+    void OnSubclassed() override;
+
 private:
     bool MakeReady(HWND owner, DWORD extraStyle);
     bool Place(const zorui::BubbleRequest& request, bool hideFirst);

@@ -140,6 +140,9 @@ public:
     /// The bar's own painting, filled with the DC's brush.
     void DrawFrame(HDC dc) const;
 
+protected:
+    void OnSubclassed() override;
+
 private:
     /// A bitmap button that owns the cells it shows.
     class StripButton : public CZorBmpButton {

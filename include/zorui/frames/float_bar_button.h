@@ -51,6 +51,9 @@ public:
 
     void DrawItem(DRAWITEMSTRUCT* item) override;
 
+protected:
+    void OnSubclassed() override { OnCreate(); }
+
 private:
     friend CZorFloatBar;
 

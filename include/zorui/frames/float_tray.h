@@ -84,6 +84,9 @@ public:
     /// How long each group is along the tray. An empty group gives minus the spacing.
     void MeasureGroups(int* leading, int* trailing) const;
 
+protected:
+    void OnSubclassed() override;
+
 private:
     void OnCommand(zorui::Message& message) const;
     bool PlaceGroup(BOOL leading);

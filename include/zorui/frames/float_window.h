@@ -47,6 +47,8 @@ public:
     HWND GetNotifyWnd() const { return m_notifyWindow; }
 
 protected:
+    void OnSubclassed() override { ApplyBitmap(); }
+
     /// In client coordinates. A missing icon has an empty rectangle at the place where it would start.
     struct CaptionLayout {
         RECT strip;

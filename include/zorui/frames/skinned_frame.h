@@ -111,6 +111,9 @@ public:
     /// The active look above the inactive one. The corners of the window follow the upper half.
     HBITMAP SetCaptionBitmap(HBITMAP bitmap);
     HBITMAP SetBottomBitmap(HBITMAP bitmap);
+
+    // Given null, the next four also return null.
+
     /// The active look to the left of the inactive one.
     HBITMAP SetLeftBitmap(HBITMAP bitmap);
     HBITMAP SetRightBitmap(HBITMAP bitmap);
@@ -161,6 +164,10 @@ private:
     };
 
     struct CornerPair {
+        using Cutter = BOOL (*)(HBITMAP, zorui::UniqueRegion& left, zorui::UniqueRegion& right);
+
+        /// Stores the host's bitmap in `slot` and takes its corners. Returns the previous one.
+        HBITMAP ReplaceBitmap(HBITMAP& slot, HBITMAP bitmap, Cutter cutCorners);
         HRGN Left() const { return ownLeft ? ownLeft.get() : skinLeft; }
         HRGN Right() const { return ownRight ? ownRight.get() : skinRight; }
 

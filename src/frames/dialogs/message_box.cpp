@@ -4,6 +4,7 @@
 
 #include <zorui/c_api.h>
 #include <zorui/core/drawing/placement.h>
+#include <zorui/core/layered_window.h>
 #include <zorui/core/resource_module.h>
 #include <zorui/core/skin_manager.h>
 #include <zorui/toolkit/strings.h>
@@ -19,7 +20,6 @@ namespace {
 constexpr std::size_t kMaxCaptionLength = 255;
 constexpr std::size_t kMaxTextLength = 1023;
 constexpr int kCaptionIconSide = 16;
-constexpr int kOpaquePercent = 100;
 
 constexpr struct {
     int item;
@@ -236,7 +236,7 @@ void CZorMessageBox::LayOut() {
         GetDlgItem(m_defaultButton).SetFocus();
     }
     if (alive && !m_plain) {
-        ZorUI_SetMagicWindow(m_hWnd, kOpaquePercent);
+        SetOpaqueMagic(m_hWnd, true);
     }
 }
 

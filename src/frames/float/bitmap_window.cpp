@@ -6,10 +6,15 @@ BOOL CZorBmpWnd::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARA
                                       DWORD mapId) {
     return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
         .Chain<CZorBmpWndMap>()
-        .Observe(WM_CREATE, [this] { ModifyStyle(WS_CAPTION, 0); })
+        .Observe(WM_CREATE, &CZorBmpWnd::RemoveCaption)
         .On(WM_LBUTTONDOWN, &CZorBmpWnd::OnButtonDown)
         .On(ZOR_UM_BMPWINDOW_SETDRAGRECT, &CZorBmpWnd::OnSetDragRect)
         .Handled();
+}
+
+void CZorBmpWnd::OnSubclassed() {
+    RemoveCaption();
+    ApplyBitmap();
 }
 
 void CZorBmpWnd::OnButtonDown(const Message& message) const {

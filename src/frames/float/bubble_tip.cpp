@@ -1,5 +1,6 @@
 #include <zorui/frames/bubble_tip.h>
 
+#include "core/effects/show_in_place.h"
 #include "frames/float/bubble_placement.h"
 
 #include <zorui/c_api.h>
@@ -16,7 +17,6 @@ constexpr BYTE kFadeInAlpha = 255;
 constexpr BYTE kFadeInStep = 15;
 constexpr UINT kFadeOutMs = 3000;
 constexpr BYTE kFadeOutAlpha = 230;
-constexpr UINT kStayInPlace = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOSIZE | SWP_NOMOVE;
 
 /// Indexed by side.
 constexpr int kPointerImages[] = {2, 3, 0, 1};
@@ -46,6 +46,11 @@ BOOL CZorBubbleTipWnd::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam,
         .Handled();
 }
 
+void CZorBubbleTipWnd::OnSubclassed() {
+    AdoptChild();
+    CZorFloatWnd::OnSubclassed();
+}
+
 // The child
 
 HWND CZorBubbleTipWnd::SetChild(HWND child) {
@@ -65,7 +70,8 @@ void CZorBubbleTipWnd::DestroyChild() {
 }
 
 void CZorBubbleTipWnd::PlaceChild() {
-    if (const CWindow child = m_child; IsWindow() && child.IsWindow()) {
+    // A new balloon is empty until it has been sized around the child, which must keep its size for that.
+    if (const CWindow child = m_child; child.IsWindow() && !IsEmpty(ClientRect())) {
         child.MoveWindow(Deflated(ContentArea(), m_style.childMargins));
     }
 }
@@ -114,7 +120,7 @@ BOOL CZorBubbleTipWnd::ShowAtSide(const POINT* anchor, BOOL hideFirst, HWND owne
     }
     const CWindow balloon = m_hWnd;
     StartFadeIn(kFadeInMs, kFadeInAlpha, kFadeInStep);
-    balloon.SetWindowPos(nullptr, {}, SWP_SHOWWINDOW | kStayInPlace);
+    ShowInPlace(balloon, true);
     return TRUE;
 }
 
@@ -123,7 +129,7 @@ void CZorBubbleTipWnd::Hide(BOOL destroy) {
     if (IsUseFader()) {
         StartFadeOut(kFadeOutMs, kFadeOutAlpha);
     } else if (balloon) {
-        balloon.SetWindowPos(nullptr, {}, SWP_HIDEWINDOW | kStayInPlace);
+        ShowInPlace(balloon, false);
     }
     if (destroy) {
         balloon.DestroyWindow();

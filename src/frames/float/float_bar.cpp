@@ -1,6 +1,7 @@
 #include <zorui/frames/float_bar.h>
 
 #include <zorui/core/drawing/gdi_holders.h>
+#include <zorui/core/layered_window.h>
 
 #include <iterator>
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kDesktopBottomGap = 28;
 constexpr int kTextBarMinWidth = 100;
-constexpr int kOpaquePercent = 100;
 
 constexpr int kPlainFrameWidth = 2;
 constexpr int kThickFrameWidth = 4;
@@ -63,11 +63,16 @@ HWND CZorFloatBar::Create(HWND notify, HWND parent, BOOL textButtons, int look) 
     m_minWidth = textButtons ? kTextBarMinWidth : 0;
     m_look = look;
 
-    // It starts without width; the layout that follows its first WM_SIZE grows it leftwards.
+    // It starts without width, and the layout grows it leftwards.
     const RECT desktop = CWindow{::GetDesktopWindow()}.WindowRect();
     const RECT bounds = RectAt({desktop.right, desktop.bottom - kDesktopBottomGap - m_barHeight}, {0, m_barHeight});
-    return CWindowImpl::Create(parent, bounds, nullptr, WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                               WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
+    const HWND bar =
+        CWindowImpl::Create(parent, bounds, nullptr, WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                            WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
+    if (bar) {
+        Relayout();
+    }
+    return bar;
 }
 
 HWND CZorFloatBar::CreateChild(HWND parent, BOOL iconOnly, int look) {
@@ -108,6 +113,12 @@ void CZorFloatBar::OnCreate() {
     ModifyStyle(WS_CLIPSIBLINGS, 0);
 }
 
+void CZorFloatBar::OnSubclassed() {
+    m_parts.floating = !HasStyle(WS_CHILD);
+    OnCreate();
+    Relayout();
+}
+
 void CZorFloatBar::OnDestroy() {
     // Taken out first, so that whoever hears of a child's end finds the bar empty rather than half so.
     const auto buttons = std::exchange(m_parts.buttons, {});
@@ -143,11 +154,7 @@ void CZorFloatBar::SetMinWidth(int width) {
 
 void CZorFloatBar::SetMagic(BOOL on) {
     for (const HWND window : {m_hWnd, GetToolTipWnd()}) {
-        if (on) {
-            ZorUI_SetMagicWindow(window, kOpaquePercent);
-        } else {
-            ZorUI_ClearMagicWindow(window);
-        }
+        SetOpaqueMagic(window, on);
     }
 }
 

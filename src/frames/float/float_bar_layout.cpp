@@ -1,6 +1,8 @@
 // Where a float bar's parts go, and the shape that they give it.
 #include <zorui/frames/float_bar.h>
 
+#include "core/drawing/regions.h"
+
 #include <zorui/core/drawing/placement.h>
 
 using namespace zorui;
@@ -30,14 +32,12 @@ int RunLength(int count, int total) {
 /// The union of the bar's parts.
 class Shape {
 public:
-    void Add(const RECT& part) { Unite(UniqueRegion{::CreateRectRgnIndirect(&part)}.get()); }
+    void Add(const RECT& part) { CombineWithRect(m_region.get(), part, RGN_OR); }
 
     /// A window without a region of its own adds nothing.
     void AddRegionOf(HWND window, int left) {
-        const UniqueRegion region{::CreateRectRgn(0, 0, 0, 0)};
-        if (::GetWindowRgn(window, region.get()) != ERROR) {
-            ::OffsetRgn(region.get(), left, 0);
-            Unite(region.get());
+        if (const UniqueRegion part = WindowRegion(window, {left, 0})) {
+            ::CombineRgn(m_region.get(), m_region.get(), part.get(), RGN_OR);
         }
     }
 
@@ -57,9 +57,7 @@ public:
     UniqueRegion Take() { return std::move(m_region); }
 
 private:
-    void Unite(HRGN part) { ::CombineRgn(m_region.get(), m_region.get(), part, RGN_OR); }
-
-    UniqueRegion m_region{::CreateRectRgn(0, 0, 0, 0)};
+    UniqueRegion m_region = RectRegion({});
 };
 
 } // namespace

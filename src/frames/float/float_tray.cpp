@@ -42,6 +42,12 @@ BOOL CZorFloatTrayWnd::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam,
         .Handled();
 }
 
+void CZorFloatTrayWnd::OnSubclassed() {
+    m_commandOwner = GetParent();
+    AddTool(m_hWnd);
+    ApplyBitmap();
+}
+
 void CZorFloatTrayWnd::OnCommand(Message& message) const {
     if (m_windows.Holds(message.Control())) {
         message.SendTo(m_commandOwner);

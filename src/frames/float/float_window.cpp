@@ -1,5 +1,7 @@
 #include <zorui/frames/float_window.h>
 
+#include "frames/caption_drag.h"
+
 #include <zorui/c_api.h>
 #include <zorui/core/resource_module.h>
 #include <zorui/toolkit/gdi.h>
@@ -104,12 +106,8 @@ void CZorFloatWnd::OnButtonDown(Message& message) const {
     const POINT point = message.Point();
     if (!Contains(layout.strip, point) || Contains(layout.leftIcon, point) || Contains(layout.rightIcon, point)) {
         message.PassOn();
-        return;
-    }
-    const auto alive = Watch();
-    Send(WM_NCLBUTTONDOWN, HTCAPTION, message.lParam);
-    if (alive) {
-        Send(WM_LBUTTONUP, message.wParam, message.lParam); // The system's move loop has swallowed the release.
+    } else {
+        DragByCaption(message, m_hWnd, m_hWnd);
     }
 }
 

@@ -337,24 +337,24 @@ void CZorNCDrawBase::SetNCFont(HFONT font, BOOL deleteSource) {
     RedrawFrame();
 }
 
-HBITMAP CZorNCDrawBase::SetCaptionBitmap(HBITMAP bitmap) {
+HBITMAP CZorNCDrawBase::CornerPair::ReplaceBitmap(HBITMAP& slot, HBITMAP bitmap, Cutter cutCorners) {
+    if (!bitmap || bitmap == slot) {
+        return slot;
+    }
     UniqueRegion left;
     UniqueRegion right;
-    if (bitmap && bitmap != m_hostBitmaps.top && CZorSkinMgrUILib::CreateTopCornerRgns(bitmap, left, right)) {
-        m_topCorners.ownLeft = std::move(left);
-        m_topCorners.ownRight = std::move(right);
-    }
-    return ReplaceUnlessNull(m_hostBitmaps.top, bitmap);
+    cutCorners(bitmap, left, right);
+    ownLeft = std::move(left);
+    ownRight = std::move(right);
+    return std::exchange(slot, bitmap);
+}
+
+HBITMAP CZorNCDrawBase::SetCaptionBitmap(HBITMAP bitmap) {
+    return m_topCorners.ReplaceBitmap(m_hostBitmaps.top, bitmap, CZorSkinMgrUILib::CreateTopCornerRgns);
 }
 
 HBITMAP CZorNCDrawBase::SetBottomBitmap(HBITMAP bitmap) {
-    UniqueRegion left;
-    UniqueRegion right;
-    if (bitmap && bitmap != m_hostBitmaps.bottom && CZorSkinMgrUILib::CreateBottomCornerRgns(bitmap, left, right)) {
-        m_bottomCorners.ownLeft = std::move(left);
-        m_bottomCorners.ownRight = std::move(right);
-    }
-    return ReplaceUnlessNull(m_hostBitmaps.bottom, bitmap);
+    return m_bottomCorners.ReplaceBitmap(m_hostBitmaps.bottom, bitmap, CZorSkinMgrUILib::CreateBottomCornerRgns);
 }
 
 HBITMAP CZorNCDrawBase::SetLeftBitmap(HBITMAP bitmap) {

@@ -1,6 +1,8 @@
 // The window's shape.
 #include <zorui/frames/skinned_frame.h>
 
+#include "core/drawing/regions.h"
+
 #include <zorui/c_api.h>
 #include <zorui/core/monitor.h>
 #include <zorui/core/system_info.h>
@@ -11,14 +13,6 @@ namespace {
 
 enum Corner { kTopLeft = 0, kAtRight = 1, kAtBottom = 2 };
 
-UniqueRegion RegionOf(const RECT& rect) {
-    return UniqueRegion{::CreateRectRgnIndirect(&rect)};
-}
-
-void Combine(HRGN region, const RECT& rect, int mode) {
-    ::CombineRgn(region, region, RegionOf(rect).get(), mode);
-}
-
 /// Replaces one corner of a window's region with `shape`.
 void ShapeCorner(HRGN region, SIZE window, int corner, HRGN shape) {
     RECT box{};
@@ -27,16 +21,10 @@ void ShapeCorner(HRGN region, SIZE window, int corner, HRGN shape) {
     }
     const int dx = corner & kAtRight ? window.cx - Width(box) : 0;
     const int dy = corner & kAtBottom ? window.cy - Height(box) : 0;
-    const UniqueRegion placed = RegionOf({});
+    const UniqueRegion placed = RectRegion({});
     ::CombineRgn(placed.get(), shape, nullptr, RGN_COPY);
     ::OffsetRgn(placed.get(), dx, dy);
-    Combine(region, Offset(box, dx, dy), RGN_DIFF);
-    ::CombineRgn(region, region, placed.get(), RGN_OR);
-}
-
-bool HasRegion(HWND window, HRGN region) {
-    const UniqueRegion current = RegionOf({});
-    return ::GetWindowRgn(window, current.get()) != ERROR && ::EqualRgn(current.get(), region);
+    ReplaceCorner(region, Offset(box, dx, dy), placed.get());
 }
 
 } // namespace
@@ -47,18 +35,18 @@ UniqueRegion CZorNCDrawBase::BuildFrameRegion() const {
     const SIZE size = SizeOf(bounds);
     const auto fromScreen = [&](const RECT& rect) { return Offset(rect, -bounds.left, -bounds.top); };
 
-    UniqueRegion region = RegionOf(RectOf(size));
+    UniqueRegion region = RectRegion(RectOf(size));
     ShapeCorner(region.get(), size, kTopLeft, m_topCorners.Left());
     ShapeCorner(region.get(), size, kAtRight, m_topCorners.Right());
     ShapeCorner(region.get(), size, kAtBottom, m_bottomCorners.Left());
     ShapeCorner(region.get(), size, kAtBottom | kAtRight, m_bottomCorners.Right());
     if (m_flags & kClientRegion) {
         const RECT client = fromScreen(window.ToScreen(window.ClientRect()));
-        Combine(region.get(), client, m_flags & kLayered ? RGN_DIFF : RGN_AND);
+        CombineWithRect(region.get(), client, m_flags & kLayered ? RGN_DIFF : RGN_AND);
     }
     if (window.HasStyle(WS_MAXIMIZE)) {
         const CZorUIMonitor monitor{CZorUIMonitor::GetNearestMonitor(window)};
-        Combine(region.get(), fromScreen(monitor.GetMonitorRect()), RGN_AND);
+        CombineWithRect(region.get(), fromScreen(monitor.GetMonitorRect()), RGN_AND);
     }
     return region;
 }
@@ -77,7 +65,7 @@ void CZorNCDrawBase::UpdateFrameRegion() {
     }
     // Setting a region sends messages that lead back here; they end at this comparison.
     UniqueRegion region = BuildFrameRegion();
-    if (!HasRegion(window, region.get())) {
+    if (!HasWindowRegion(window, region.get())) {
         CallDwmFlush();
         if (window.SetWindowRgn(std::move(region), TRUE)) {
             CallDwmFlush();
