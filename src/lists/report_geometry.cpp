@@ -44,6 +44,18 @@ bool IsOnPage(CListViewCtrl list, int item) {
     return item >= top && item <= top + list.GetCountPerPage();
 }
 
+void InvalidateItem(CListViewCtrl list, int item) {
+    if (IsOnPage(list, item)) {
+        list.InvalidateRect(list.ItemRect(item));
+    }
+}
+
+void InvalidateCell(CListViewCtrl list, int item, int column) {
+    if (IsOnPage(list, item)) {
+        list.InvalidateRect(CellRect(list, item, column));
+    }
+}
+
 int HeaderBottom(CListViewCtrl list) {
     const CWindow header = list.GetHeader();
     return header.IsWindow() && !list.HasStyle(LVS_NOCOLUMNHEADER) ? header.RectInParent().bottom : 0;

@@ -25,6 +25,10 @@ CellIndex CellAt(CListViewCtrl list, POINT point);
 /// Whether the item is among those that are scrolled into view, if only partly.
 bool IsOnPage(CListViewCtrl list, int item);
 
+/// These two do nothing for an item that is scrolled out of view.
+void InvalidateItem(CListViewCtrl list, int item);
+void InvalidateCell(CListViewCtrl list, int item, int column);
+
 /// 0 for a list that shows no header.
 int HeaderBottom(CListViewCtrl list);
 

@@ -3,6 +3,7 @@
 
 #include "lists/container/content_painter.h"
 #include "lists/container/item_table.h"
+#include "lists/grid_lines.h"
 #include "lists/report_geometry.h"
 
 #include <zorui/toolkit/gdi.h>
@@ -14,14 +15,6 @@ namespace {
 
 /// How far the separators of the empty area reach up into the last row.
 constexpr int kSeparatorOverlap = 4;
-
-void PaintHorizontalLine(HDC dc, int left, int right, int y, COLORREF color) {
-    FillSolid(dc, {left, y, right, y + 1}, color);
-}
-
-void PaintVerticalLine(HDC dc, int x, int top, int bottom, COLORREF color) {
-    FillSolid(dc, {x, top, x + 1, bottom}, color);
-}
 
 } // namespace
 
@@ -53,15 +46,11 @@ BOOL CZorListViewCtrl::OnMeasureItem(Message& message) const {
 // Invalidation
 
 void CZorListViewCtrl::RepaintItem(int item) const {
-    if (IsOnPage(m_list, item)) {
-        m_list.InvalidateRect(ItemRect(item));
-    }
+    InvalidateItem(m_list, item);
 }
 
 void CZorListViewCtrl::RepaintCell(int item, int column) const {
-    if (IsOnPage(m_list, item)) {
-        m_list.InvalidateRect(CellRect(m_list, item, column));
-    }
+    InvalidateCell(m_list, item, column);
 }
 
 void CZorListViewCtrl::RepaintGroupRows() const {
