@@ -3,6 +3,7 @@
 //     const gallery::Listing<ButtonsPage> listing{gallery::Section::kControls, L"buttons", L"Buttons"};
 #pragma once
 
+#include <zorui/access/navigation_container.h>
 #include <zorui/toolkit/window_impl.h>
 
 #include <memory>
@@ -24,6 +25,9 @@ public:
 
     /// Creates the page's controls, once its window exists.
     virtual void Populate() = 0;
+
+    /// Makes the page's controls the stops of the TAB key, in the order of their creation.
+    void ListTabStops();
 
     /// Before a screenshot: opens the menus, tips and popups that a user would have to ask for.
     /// It may run a menu's or a dialog's loop; the picture is taken meanwhile.
@@ -56,6 +60,7 @@ private:
     LRESULT OnEraseBackground(zorui::Message& message);
     LRESULT OnControlColor(zorui::Message& message);
 
+    CZorUIKeyboardNavigateContainerTABMap m_tabStops{this};
     std::vector<Text> m_texts;
     std::wstring m_report;
 };

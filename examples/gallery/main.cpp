@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "screenshot.h"
 
+#include <zorui/access/keyboard_hook.h>
 #include <zorui/core/resource_module.h>
 #include <zorui/core/settings.h>
 #include <zorui/core/skin_manager.h>
@@ -18,6 +19,9 @@
 using namespace gallery;
 
 namespace {
+
+/// Time for the window system to activate the window, which would raise it over popups opened sooner.
+constexpr UINT kActivationMilliseconds = 200;
 
 /// Time for animations to end and for the window system to show what was painted.
 constexpr UINT kSettleMilliseconds = 900;
@@ -46,12 +50,17 @@ void CALLBACK PoseForScreenshot(HWND, UINT, UINT_PTR timer, DWORD) {
     g_window.CurrentPage()->Pose();
 }
 
+std::wstring SkinForStyle() {
+    const std::wstring standard = GetUILibResPath();
+    return IsUISystemStyleAlways() ? standard : standard.substr(0, standard.rfind(L'\\')) + L"\\ClassicSkin.DLL";
+}
+
 /// The style decides how some of the skin's pictures are cut, so it comes first.
 bool ChooseLook() {
     if (HasOption(L"--style")) {
         zorui::SetUIStyle(static_cast<zorui::UIStyle>(_wtoi(Option(L"--style").c_str())));
     }
-    return GetSkinMgr()->LoadSkin((HasOption(L"--skin") ? Option(L"--skin") : GetUILibResPath()).c_str());
+    return GetSkinMgr()->LoadSkin((HasOption(L"--skin") ? Option(L"--skin") : SkinForStyle()).c_str());
 }
 
 void RunMessageLoop() {
@@ -86,13 +95,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
     }
 
     ::OleInitialize(nullptr);
-    if (HasOption(L"--screenshot")) {
-        ::SetCursorPos(0, 0);
-        ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, PoseForScreenshot);
-    }
     g_window.Open(page - Pages().begin());
     ::SetForegroundWindow(g_window);
+    if (HasOption(L"--screenshot")) {
+        ::SetCursorPos(0, 0);
+        ::SetTimer(nullptr, 0, kActivationMilliseconds, PoseForScreenshot);
+    }
+    InstallKeyboardHook();
     RunMessageLoop();
+    UninstallKeyboardHook();
     ::OleUninitialize();
     return EXIT_SUCCESS;
 }

@@ -28,6 +28,7 @@ BOOL MainWindow::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARA
         .Observe(WM_CREATE, &MainWindow::CreateIndex)
         .Observe(WM_SIZE, &MainWindow::OnSize)
         .Observe(WM_DESTROY, [] { ::PostQuitMessage(0); })
+        .On(WM_SETFOCUS, [this] { m_index.SetFocus(); })
         .OnCommand(kIndexId, &MainWindow::OnIndexCommand)
         .OnIf(id == WM_DRAWITEM && wParam == kIndexId, &MainWindow::OnDrawIndexEntry)
         .Handled();
@@ -63,7 +64,18 @@ void MainWindow::ShowPage(std::size_t pageIndex) {
     m_page = Pages()[pageIndex].make();
     m_page->Create(m_hWnd, RectAt({kIndexWidth, 0}, kPageSize), nullptr, WS_CHILD | WS_VISIBLE, WS_EX_CONTROLPARENT);
     m_page->Populate();
+    m_page->ListTabStops();
+    ListPanes();
     OnSize();
+}
+
+void MainWindow::ListPanes() {
+    for (auto* stops : std::initializer_list<CZorUIKeyboardNavigateObjMgr*>{&m_f6Stops, &m_ctrlTabStops}) {
+        stops->RemoveAllObj(FALSE);
+        stops->AddObj(m_index);
+        stops->AddObj(m_page->m_hWnd);
+        stops->EnableNavigate(TRUE);
+    }
 }
 
 void MainWindow::OnSize() {
@@ -78,6 +90,7 @@ void MainWindow::OnIndexCommand(Message& message) {
     const int chosen = m_index.Send<int>(LB_GETCURSEL);
     if (message.CommandCode() == LBN_SELCHANGE && chosen != LB_ERR) {
         ShowPage(chosen);
+        m_index.SetFocus(); // The page may have taken it, and the arrow keys should go on turning pages.
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include "gallery.h"
 
+#include <zorui/access/navigation_objects.h>
 #include <zorui/frames/skinned_frame.h>
 
 namespace gallery {
 
-/// The index on the left, and the page chosen there on the right.
+/// The index on the left, and the page chosen there on the right. TAB walks the page; F6 and CTRL+TAB
+/// move between the two.
 class MainWindow : public zorui::CWindowImpl<>, public CZorNCDrawBase {
 public:
     MainWindow() : CZorNCDrawBase(this) {}
@@ -21,12 +23,15 @@ public:
 private:
     void CreateIndex();
     void ShowPage(std::size_t pageIndex);
+    void ListPanes();
     void OnSize();
     void OnIndexCommand(zorui::Message& message);
     void OnDrawIndexEntry(zorui::Message& message);
 
     zorui::CWindow m_index;
     std::unique_ptr<Page> m_page;
+    CZorUIKeyboardNavigateObjMgrF6 m_f6Stops;
+    CZorUIKeyboardNavigateObjMgrCTRLTAB m_ctrlTabStops;
 };
 
 } // namespace gallery

@@ -44,12 +44,20 @@ void AddPage(PageInfo page) {
 
 BOOL Page::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result, DWORD mapId) {
     return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+        .Chain(m_tabStops)
         .On(WM_ERASEBKGND, &Page::OnEraseBackground)
         .On({WM_PAINT, WM_PRINTCLIENT}, &Page::OnPaint)
         .On({WM_CTLCOLORSTATIC, WM_CTLCOLORBTN}, &Page::OnControlColor)
         .On(WM_GETFONT, &Page::Font)
         .ReflectNotifications()
         .Handled();
+}
+
+void Page::ListTabStops() {
+    m_tabStops.SetFlags(ZOR_KBNAV_CYCLE);
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        m_tabStops.AddItem(child);
+    }
 }
 
 void Page::AddHeading(POINT at, std::wstring text, int width) {

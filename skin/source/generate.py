@@ -120,9 +120,9 @@ def radio_buttons():
     return choice_boxes(disc(8, 8, 7.5), disc(8, 8, 3))
 
 
-def check_boxes():
+def check_boxes(with_mixed=True):
     tick = stroke([(4.5, 8.3), (7, 10.7), (11.5, 5.5)], 1.7)
-    return choice_boxes(box(1, 1, 15, 15, 2.5), tick, box(4, 7, 12, 9))
+    return choice_boxes(box(1, 1, 15, 15, 2.5), tick, box(4, 7, 12, 9) if with_mixed else None)
 
 
 def check_list_boxes():
@@ -222,6 +222,7 @@ def skin_files():
         "fit/newfit_def_btn_bk_checked.bmp": bitmap_file(button_faces(88, CHECKED_BUTTON_LOOKS)),
         "fit/btn_radio.bmp": bitmap_file(radio_buttons()),
         "fit/btn_check.bmp": bitmap_file(check_boxes()),
+        "fit/btn_check_classic.bmp": bitmap_file(check_boxes(with_mixed=False)),
         "fit/newfit_def_group_bk.bmp": bitmap_file(group_frame()),
         "fit/newfit_def_combobox_arrow.bmp": bitmap_file(combo_arrows()),
         "progress.bmp": bitmap_file(progress_bar()),

@@ -76,7 +76,17 @@ private:
         if (message.id == WM_NOTIFY) {
             return message.lParam && message.As<NMHDR>()->code <= kHighestOwnCode;
         }
-        return message.id == WM_COMMAND || message.id == WM_HSCROLL || message.id >= WM_USER;
+        if (message.id == WM_COMMAND) {
+            return !IsSystemComboBox(message.Control());
+        }
+        return message.id == WM_HSCROLL || message.id >= WM_USER;
+    }
+
+    /// Wine's goes on using its memory when it is destroyed inside one of its notifications.
+    static bool IsSystemComboBox(HWND window) {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        return window && ::GetComboBoxInfo(window, &info);
     }
 
     LRESULT MakeMischief(Message& message) {

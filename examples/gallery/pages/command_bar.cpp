@@ -1,6 +1,8 @@
 #include "gallery.h"
 #include "sample_menus.h"
 
+#include <zorui/c_api.h>
+#include <zorui/frames/skinned_frame.h>
 #include <zorui/menus/command_bar.h>
 
 using namespace gallery;
@@ -18,14 +20,16 @@ constexpr struct {
 } kCommandImages[] = {
     {kNewCommand, STD_FILENEW}, {kOpenCommand, STD_FILEOPEN}, {kSaveCommand, STD_FILESAVE}, {kPrintCommand, STD_PRINT}};
 
-/// A frame window whose rebar holds the command bar and a toolbar.
-class Frame : public CWindowImpl<> {
+/// A skinned frame window whose rebar holds the command bar and a toolbar.
+class Frame : public CWindowImpl<>, public CZorNCDrawBase {
 public:
+    Frame() : CZorNCDrawBase(this) {}
     ~Frame() override { DestroyWindow(); }
 
     void Open(HWND owner, const RECT& bounds) {
         Create(owner, bounds, L"Document", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN);
         m_rebar.Create(m_hWnd, {}, nullptr, kChildWindowStyle | RBS_VARHEIGHT | CCS_NODIVIDER);
+        ZorUI_DisableXPVisualStyle(m_rebar); // A visual style would hide the colours of the bands.
         CreateToolBar();
         CreateCommandBar();
         AddBand(bar);
@@ -39,6 +43,7 @@ public:
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId) override {
         return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+            .Chain<CZorNCDrawBase>()
             .On(kShowMessage, [this] { ShowWindow(SW_SHOWNA); })
             .On(WM_SIZE, [this] { m_rebar.Send(WM_SIZE); })
             .On(WM_COMMAND, &Frame::OnCommand)

@@ -1,13 +1,15 @@
-// Giving a window of your own a picture, a flashing sequence, a hover state and tooltips.
+// Giving a window of your own a picture, a flashing sequence, a hover state and tooltips; mounting a component.
 #include "gallery.h"
 
 #include <zorui/c_api.h>
+#include <zorui/core/components/component_window.h>
 #include <zorui/core/mixins/background.h>
 #include <zorui/core/mixins/bitmap_window_map.h>
 #include <zorui/core/mixins/flash_window_map.h>
 #include <zorui/core/tooltips/direct_draw_tooltip.h>
 #include <zorui/core/tooltips/tooltip.h>
 #include <zorui/core/tooltips/tooltip_map.h>
+#include <zorui/toolkit/basic_controls.h>
 #include <zorui/toolkit/gdi.h>
 #include <zorui/toolkit/pixel_buffer.h>
 #include <zorui/toolkit/strings.h>
@@ -129,6 +131,17 @@ private:
     CZorToolTip m_tip;
 };
 
+/// A frame whose own colour shows wherever the mounted window has not caught up with it.
+class Socket : public CWindowImpl<>, public CZorPaintBkgnd {
+public:
+    Socket() : CZorPaintBkgnd(this, kSwatches[0].color) {}
+
+    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD mapId) override {
+        return CZorPaintBkgnd::ProcessWindowMessage(window, id, wParam, lParam, result, mapId);
+    }
+};
+
 /// The page's tooltip map serves the tiles: it asks the page, as its owner, for their texts.
 class MixinsPage : public gallery::Page, public CZorToolTipMap {
 public:
@@ -139,6 +152,7 @@ public:
         return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
             .Chain<CZorToolTipMap>()
             .OnNotify(ZOR_NM_TOOLTIP_GETTEXT, &MixinsPage::OnTextRequest)
+            .OnCommand(kResize, &MixinsPage::ResizeSocket)
             .Chain<Page>()
             .Handled();
     }
@@ -160,8 +174,10 @@ public:
         AddHeading({kMargin, 348}, L"Tooltips");
         AddCaption({kMargin, 384}, L"A system tip for each drawn item");
         m_palette.Create(m_hWnd, RectAt({kMargin, 406}, {Palette::kItemWidth * kCellCount, 48}));
-        AddCaption({300, 384}, L"The self-painted tip");
+        AddCaption({300, 384}, L"Rest the mouse here for the self-painted tip");
         m_hintArea.Create(m_hWnd, RectAt({300, 406}, {220, 48}));
+
+        AddMountedWindow();
     }
 
     void Pose() override {
@@ -171,6 +187,28 @@ public:
     }
 
 private:
+    static constexpr WORD kResize = 100;
+    static constexpr RECT kSocketBounds{170, 554, 390, 602};
+
+    void AddMountedWindow() {
+        AddHeading({kMargin, 496}, L"A window for a component");
+        AddCaption({kMargin, 532}, L"The white window keeps itself the size of the frame that it is mounted in");
+        CButton resize;
+        resize.Create(m_hWnd, RectAt({kMargin, 554}, {120, 26}), L"Resize the frame", kChildWindowStyle | WS_TABSTOP, 0,
+                      kResize);
+        resize.SetFont(Font());
+        m_socket.Create(m_hWnd, kSocketBounds, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER);
+        m_mounted.MountIn(m_socket);
+    }
+
+    void ResizeSocket() const {
+        RECT bounds = kSocketBounds;
+        if (m_socket.RectInParent() == bounds) {
+            bounds.right += Width(bounds);
+        }
+        m_socket.MoveWindow(bounds);
+    }
+
     void AddTile(Tile& tile, POINT at, SIZE size, const wchar_t* text, const wchar_t* caption) {
         AddCaption(at, caption);
         tile.SetBitmap(m_strip.get(), kCellCount);
@@ -192,6 +230,8 @@ private:
     Tile m_flashing{ZOR_BMPWND_STRETCH};
     Palette m_palette;
     HintArea m_hintArea;
+    Socket m_socket;
+    CZorUIComponentWnd m_mounted;
     int m_lastId = 0;
 };
 

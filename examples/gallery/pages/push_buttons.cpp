@@ -4,6 +4,7 @@
 #include <zorui/controls/bitmap_button.h>
 #include <zorui/controls/button_ex.h>
 #include <zorui/core/skin_manager.h>
+#include <zorui/toolkit/gdi.h>
 
 #include <deque>
 
@@ -19,6 +20,22 @@ RECT Cell(int column, int top, SIZE size = kButtonSize) {
     return RectAt({kMargin + column * kColumnWidth, top}, size);
 }
 
+UniqueBitmap SkinFace(int state) {
+    return UniqueBitmap{ZorUI_GetBmpFromImgList(CZorSkinMgrUILib::GetButtonBkImageList(), state, ZOR_COLOR_KEY)};
+}
+
+/// The pressed face is dark. Answering FALSE leaves the text of the other states to the button.
+BOOL DrawPressedTextWhite(const Message& message) {
+    const auto& offer = *message.As<ZorButtonDrawText>();
+    if (offer.state != ZOR_BUTTON_STATE_PRESSED) {
+        return FALSE;
+    }
+    const ScopedTextStyle style{offer.dc, CZorSkinMgrUILib::GetUIFont(), RGB(255, 255, 255)};
+    DrawString(offer.dc, CWindow{offer.header.hwndFrom}.Text(), offer.rect,
+               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    return TRUE;
+}
+
 class PushButtonsPage : public Page {
 public:
     void Populate() override {
@@ -31,12 +48,14 @@ public:
         AddFramedKinds(306, {kButtonSize.cx, 19});
         AddHeading({kMargin, 354}, L"CZorBmpButton: shaped by their bitmaps");
         AddShapedKinds(390);
+        AddKindsWithOwnFaces(386);
     }
 
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId) override {
         return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
             .Observe(WM_COMMAND, &PushButtonsPage::OnCommand)
+            .OnNotify(ZOR_NM_BUTTON_DRAWTEXT, &DrawPressedTextWhite)
             .Chain<Page>()
             .Handled();
     }
@@ -122,6 +141,21 @@ private:
         }
     }
 
+    void AddKindsWithOwnFaces(int top) {
+        const SIZE size = BitmapSize(m_face.get());
+        AddWithOwnFace(ZOR_BMPBUTTON_BITMAP_TEXT, Cell(3, top, size), L"On a bitmap");
+        CZorBmpButton& flat = AddWithOwnFace(ZOR_BMPBUTTON_FLAT, Cell(4, top, size), L"Flat");
+        flat.SetIconBitmap(m_star.get());
+    }
+
+    CZorBmpButton& AddWithOwnFace(int kind, const RECT& bounds, const wchar_t* text) {
+        CZorBmpButton& button = AddKind(kind, bounds, text);
+        button.SetBmpNormal(m_face.get());
+        button.SetBmpOver(m_litFace.get());
+        button.SetBmpPressed(m_pressedFace.get());
+        return button;
+    }
+
     void OnCommand(Message& message) {
         const std::wstring name = CWindow{message.Control()}.Text();
         switch (message.CommandCode()) {
@@ -138,6 +172,9 @@ private:
     UniqueImageList m_chevron = MakeStateIconList({Icon::kChevron});
     UniqueBitmap m_star = MakeIconStrip({Icon::kStar});
     UniqueBitmap m_litStar = MakeIconStrip({Icon::kStar}, {kAccentInk});
+    UniqueBitmap m_face = SkinFace(ZOR_BUTTON_STATE_NORMAL);
+    UniqueBitmap m_litFace = SkinFace(ZOR_BUTTON_STATE_HOVERED);
+    UniqueBitmap m_pressedFace = SkinFace(ZOR_BUTTON_STATE_PRESSED);
     std::deque<CZorButtonEx> m_buttons;
     std::deque<CZorBmpButton> m_bitmapButtons;
 };
