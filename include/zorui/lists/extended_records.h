@@ -3,6 +3,8 @@
 
 #include <zorui/export.h>
 
+#include <cstddef>
+
 // Sent to the notify window. The two drawing messages go to the list itself when that answers 0, so a
 // derived list can paint too. A nonzero answer means "done".
 
