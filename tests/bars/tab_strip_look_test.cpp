@@ -83,6 +83,10 @@ TEST_CASE("tab strip: UI style 2 has a hot more button, and greys what the owner
     CHECK(CellShown(s, s.tabs.GetMoreRect()) == CellColor(3));
     MoveMouse(s.tabs, {590, 10});
     CHECK(CellShown(s, s.tabs.GetMoreRect()) == CellColor(0));
+    s.tabs.EnableCloseButton(FALSE); // Tabs would take cell 8 now, the more button does not.
+    s.tabs.RedrawWindow();
+    CHECK(CellShown(s, s.tabs.GetMoreRect()) == CellColor(0));
+    s.tabs.EnableCloseButton(TRUE);
 
     s.tabs.SetTabText(L'a', kStems);
     s.tabs.SetTabText(L'b', kStems);

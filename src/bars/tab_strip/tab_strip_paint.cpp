@@ -46,7 +46,7 @@ constexpr UINT kTitleFormat = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENT
 /// Each is followed by the same for a selected tab.
 enum CellPair { kPlainCells = 0, kHoveredCells = 2, kDisabledCells = 4, kCloseHotCells = 6, kNoCloseCells = 8 };
 
-enum MoreCell { kMorePressed = 2, kMoreHovered = 3 };
+enum MoreCell { kMoreNormal = 0, kMorePressed = 2, kMoreHovered = 3 };
 
 void DrawDottedLines(HDC dc, std::initializer_list<POINT> corners, COLORREF color) {
     const UniquePen pen{::CreatePen(PS_DOT, 1, color)};
@@ -91,6 +91,14 @@ void PaintFocusMark(HDC dc, CWindow control, const RECT& tab) {
         FrameSolid(dc, frame, kOuterFocusColor);
         FrameSolid(dc, Deflated(frame, 1, 1), kInnerFocusColor);
     }
+}
+
+/// In UI style 2 the more button has cells of its own, whatever the list holds.
+int MoreButtonCell(bool hovered, bool pressed) {
+    if (!hovered) {
+        return kMoreNormal;
+    }
+    return pressed ? kMorePressed : kMoreHovered;
 }
 
 bool TitleFits(HDC dc, const wchar_t* title, const RECT& room) {
@@ -260,10 +268,9 @@ void CZorTabCtrlRX::PaintCell(HDC dc, const RECT& bounds, const TabLook& look, c
     if (!m_normalImages.list || !m_defaultImages.list || count < 1) {
         return;
     }
-    int cell = look.Cell(count, HasCloseButton(look.tab), pointer.onCloseButton);
-    if (look.tab.kind == ZOR_TABRX_KIND_MORE && pointer.onMoreButton) {
-        cell = HasCapture() ? kMorePressed : kMoreHovered;
-    }
+    const int cell = look.tab.kind == ZOR_TABRX_KIND_MORE && IsUISystemStyleAlways()
+                         ? MoreButtonCell(pointer.onMoreButton, HasCapture())
+                         : look.Cell(count, HasCloseButton(look.tab), pointer.onCloseButton);
     // Below a cell's last row lies another image of the list.
     const SIZE size = ImageSize(cells);
     const int height = std::min<int>(look.tab.height, size.cy);
