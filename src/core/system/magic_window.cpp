@@ -1,3 +1,5 @@
+#include "core/system/user_exports.h"
+
 #include <zorui/c_api.h>
 #include <zorui/core/layered_window.h>
 
@@ -52,6 +54,10 @@ BOOL ZorUI_SetMagicWindow(HWND window, int percent) {
     // The system reuses its menu windows, so they take the opacity of each menu anew.
     if (ZorUI_IsMagicWindow(window) && !IsMenuWindow(window)) {
         return TRUE;
+    }
+    // A layered window without attributes would not show, so the style waits until they can be set.
+    if (!zorui::FindUserExport<decltype(::SetLayeredWindowAttributes)>("SetLayeredWindowAttributes")) {
+        return FALSE;
     }
     return CZorUIHelper::AddLayeredStyle(window, TRUE) &&
            CZorUIHelper::SetLayeredWindowAttributes(window, 0, OpacityOf(percent), LWA_ALPHA);

@@ -3,6 +3,7 @@
 #include <zorui/core/drawing/bitmaps.h>
 #include <zorui/core/drawing/image_list.h>
 #include <zorui/core/drawing/stretch.h>
+#include <zorui/core/resource_module.h>
 #include <zorui/toolkit/gdi.h>
 
 #include <vector>
@@ -213,6 +214,15 @@ TEST_CASE("image lists: images are cut from a row and drawn without the key") {
     CHECK(list.DrawEx(1, sheet, {2, 0, 4, 1}, kYellow, CLR_NONE, ILD_NORMAL));
     CHECK_FALSE(list.Draw(sheet, 2, 0, 0, ILD_TRANSPARENT));
     CHECK(sheet.Art() == "rwgy");
+}
+
+TEST_CASE("image lists: a handle frees the list that it replaces, and keeps it when nothing replaces it") {
+    CZorImageListHandle list;
+    REQUIRE(list.CreateFromResource(ZOR_IDB_RADIO, 5, ILC_COLOR24, GetUILibResModule()));
+    REQUIRE(list.CreateFromResource(ZOR_IDB_RADIO, 5, ILC_COLOR24, GetUILibResModule()));
+    REQUIRE(list.CreateFromBitmap(Picture("r.g.").Bitmap(), 2, ILC_COLOR24));
+    CHECK(list.CreateFromResource(0, 5, ILC_COLOR24, GetUILibResModule()) == nullptr);
+    CHECK(ImageCount(list) == 2);
 }
 
 TEST_CASE("image lists: only ILD_TRANSPARENT hides a key that is not masked") {

@@ -3,6 +3,7 @@
 #include <zorui/core/resource_module.h>
 #include <zorui/core/skin_manager.h>
 #include <zorui/toolkit/gdi.h>
+#include <zorui/toolkit/strings.h>
 
 namespace {
 
@@ -28,6 +29,21 @@ constexpr struct {
                  {ZOR_IDB_GROUP_BOX, 1},
                  {ZOR_IDB_COMBO_ARROW, 5}};
 
+constexpr UINT kStrings[] = {ZOR_IDS_TAB_CLOSE,
+                             ZOR_IDS_UI_STYLE,
+                             ZOR_IDS_FONT_PANEL_TITLE,
+                             ZOR_IDS_FONT_LINK,
+                             ZOR_IDS_FONT_UI,
+                             ZOR_IDS_FONT_DEFAULT_TAB,
+                             ZOR_IDS_FONT_NORMAL_TAB,
+                             ZOR_IDS_COLOR_ACTIVE_CAPTION_TEXT,
+                             ZOR_IDS_COLOR_INACTIVE_CAPTION_TEXT,
+                             ZOR_IDS_COLOR_BACKGROUND,
+                             ZOR_IDS_COLOR_TEXT,
+                             ZOR_IDS_COLOR_DISABLED_TEXT,
+                             ZOR_IDS_COLOR_HOT_BORDER,
+                             ZOR_IDS_COLOR_NORMAL_BORDER};
+
 } // namespace
 
 TEST_CASE("the default skin has every picture, in whole cells, and its folder has the same ones") {
@@ -42,6 +58,20 @@ TEST_CASE("the default skin has every picture, in whole cells, and its folder ha
             CHECK(Canvas{folder.GetSkinBitmap(picture.id)}.SameColorsAs(Canvas{bitmap.get()}));
         }
     }
+}
+
+TEST_CASE("the default skin has every string, icon, the message box and its version") {
+    const HMODULE resources = GetUILibResModule();
+    for (const UINT id : kStrings) {
+        CAPTURE(id);
+        CHECK_FALSE(LoadResourceString(resources, id).empty());
+    }
+    for (const int id : {ZOR_IDI_WARNING, ZOR_IDI_ERROR, ZOR_IDI_QUESTION, ZOR_IDI_INFO}) {
+        CAPTURE(id);
+        CHECK(::LoadIconW(resources, MAKEINTRESOURCEW(id)));
+    }
+    CHECK(::FindResourceW(resources, MAKEINTRESOURCEW(ZOR_IDD_MESSAGE_BOX), RT_DIALOG));
+    CHECK(::FindResourceW(resources, MAKEINTRESOURCEW(ZOR_IDV_VERSION), RT_VERSION));
 }
 
 TEST_CASE("the default skin has the drag cursor, and Copy where the rich static text looks for it") {

@@ -8,11 +8,32 @@
 #include <zorui/toolkit/gdi.h>
 #include <zorui/toolkit/module.h>
 
+#include <filesystem>
+
 namespace {
 
 /// A second copy of the library in a folder of its own, so that a test can watch it load and unload.
 class LibraryCopy {
 public:
+    LibraryCopy() = default;
+    /// In a folder below the temporary one, given by its path from there.
+    explicit LibraryCopy(std::wstring subfolder) : m_subfolder(std::move(subfolder)) {
+        std::filesystem::create_directories(Folder());
+    }
+    ~LibraryCopy() {
+        Unload();
+        // The temporary folder cannot remove paths that are too long; these calls can.
+        for (std::wstring folder = Folder(); folder.size() > m_folder.Path().size();
+             folder.resize(folder.rfind(L'\\'))) {
+            for (const wchar_t* file : {L"copy.dll", L"UILibRes.DLL"}) {
+                ::DeleteFileW((folder + L'\\' + file).c_str());
+            }
+            ::RemoveDirectoryW(folder.c_str());
+        }
+    }
+    LibraryCopy(const LibraryCopy&) = delete;
+    LibraryCopy& operator=(const LibraryCopy&) = delete;
+
     void Load() {
         wchar_t original[MAX_PATH]{};
         ::GetModuleFileNameW(Module::Instance(), original, MAX_PATH);
@@ -22,8 +43,10 @@ public:
     }
     void Unload() { m_module.reset(); }
 
-    std::wstring Path() const { return m_folder / L"copy.dll"; }
-    std::wstring ResourcePath() const { return m_folder / L"UILibRes.DLL"; }
+    std::wstring Folder() const { return m_subfolder.empty() ? m_folder.Path() : m_folder / m_subfolder; }
+    std::wstring Path() const { return Folder() + L"\\copy.dll"; }
+    std::wstring ResourcePath() const { return Folder() + L"\\UILibRes.DLL"; }
+    const TempFolder& Root() const { return m_folder; }
 
     BOOL UsesSystemStyle() const { return Call<BOOL>("ZorUI_IsUseSystemStyle"); }
     int CharSet() const { return Call<BYTE>("ZorUI_GetCharSet"); }
@@ -36,6 +59,7 @@ private:
     }
 
     TempFolder m_folder;
+    std::wstring m_subfolder;
     UniqueModule m_module;
 };
 
@@ -86,6 +110,21 @@ TEST_CASE("the library loads without its resource module and picks it up later")
     LOGFONTW font{};
     ::GetObjectW(library.DefaultFont().get(), sizeof(font), &font);
     CHECK(font.lfHeight == -21);
+}
+
+TEST_CASE("a library whose file name is too long for its buffer takes no resource module from a folder above") {
+    const std::wstring folderName(100, L'f');
+    LibraryCopy library{folderName + L'\\' + folderName + L'\\' + folderName};
+    REQUIRE(library.Path().size() > MAX_PATH);
+    MadeUpSkin resources;
+    resources.AddString(ZOR_IDS_UI_STYLE, L"2");
+    // Every folder above the library's own offers a resource module.
+    for (std::wstring folder = library.Folder(); folder != library.Root().Path();) {
+        folder.resize(folder.rfind(L'\\'));
+        resources.WriteModule(folder + L"\\UILibRes.DLL");
+    }
+    library.Load();
+    CHECK_FALSE(library.UsesSystemStyle());
 }
 
 TEST_CASE("unloading restores full-window dragging and frees the resource module") {
