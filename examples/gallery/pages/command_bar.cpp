@@ -117,6 +117,8 @@ public:
 
     void Pose() override {
         m_classic.bar.SetHotItem(1);
+        // Activating the gallery may have sunk it below its owner, where nobody would see it.
+        m_classic.SetWindowPos(HWND_TOP, {}, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         ::SetActiveWindow(m_frame);
         QueueKeysToSubmenu(m_frame.bar);
         m_frame.bar.DoPopupMenu(0, false);

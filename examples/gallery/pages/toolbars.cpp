@@ -27,6 +27,7 @@ constexpr const wchar_t* kTexts[] = {L"New", L"Open", L"Send", L"Checked", L"Hot
 const std::vector kIcons{Icon::kDocument, Icon::kFolder, Icon::kMail, Icon::kStar,
                          Icon::kChat,     Icon::kPlay,   Icon::kCross};
 constexpr int kFirstColorId = 100;
+constexpr int kSwatchPitch = 22; ///< A swatch and its two margins.
 
 constexpr COLORREF kBarColor = RGB(236, 239, 243);
 constexpr COLORREF kEdgeColor = RGB(150, 178, 214);
@@ -110,6 +111,7 @@ public:
         m_popup.MoveWindow(RectAt(ToScreen(POINT{kRightColumn, 480}), SizeOf(m_popup.WindowRect())));
         m_popup.ShowWindow(SW_SHOWNA);
         m_popup.SetPinned(TRUE);
+        HoverOverSwatch();
     }
 
 private:
@@ -164,6 +166,15 @@ private:
         const ZorColorTable palette = MakePalette(5);
         m_picker.SetColors(&palette);
         m_picker.SelectId(kFirstColorId + 14);
+    }
+
+    /// The swatch under the cursor shows its hot frame.
+    void HoverOverSwatch() const {
+        constexpr int kMiddle = kSwatchPitch * 3 + kSwatchPitch / 2; // Of the fourth column and row.
+        const CWindow swatches = ::GetWindow(m_picker, GW_CHILD);
+        const POINT onSwatch = swatches.ToScreen(POINT{kMiddle, kMiddle});
+        ::SetCursorPos(onSwatch.x, onSwatch.y);
+        ::mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0); // So that the swatch hears of it as of a real move.
     }
 
     void AddPopup() {
