@@ -236,7 +236,7 @@ WindowChain::Delivery* WindowChain::Delivery::To(HWND window) {
 
 WindowChain::Delivery* WindowChain::Delivery::To(const WindowObject& object) {
     Delivery* delivery = Innermost();
-    while (delivery && !(delivery->m_link.object == &object && delivery->m_watch)) {
+    while (delivery && (delivery->m_link.object != &object || !delivery->m_watch)) {
         delivery = delivery->Outer();
     }
     return delivery;
