@@ -116,7 +116,8 @@ void CZorButtonEx::DrawButtonText(HDC dc, RECT* rect, BOOL measure) {
 }
 
 void CZorButtonEx::DrawFocusRect(HDC dc) const {
-    if (HasFocus() && !IsUISystemStyleAlways()) {
+    // The style first: it costs less to read than the focus, and each paint asks.
+    if (!IsUISystemStyleAlways() && HasFocus()) {
         const RECT focus = Deflated(ClientRect(), m_focusMargins);
         DrawFocusRectIfFocused(m_hWnd, dc, &focus);
     }

@@ -42,6 +42,35 @@ void BlitWithoutKey(HDC target, const RECT& bounds, HDC source, HBITMAP sourceBi
     ::BitBlt(target, bounds.left, bounds.top, Width(bounds), Height(bounds), source, 0, 0, SRCCOPY);
 }
 
+/// Whether the target would show none of the key pixels anyway, as with the cut corners of a shaped
+/// window; then a plain blit does. Looks at a few pixels only.
+bool HidesKeyPixels(HDC target, POINT origin, HBITMAP bitmap) {
+    constexpr int kMostPixelsToTest = 32;
+    DIBSECTION dib{};
+    if (::GetObjectW(bitmap, sizeof dib, &dib) != sizeof dib || dib.dsBm.bmBitsPixel != 32 || !dib.dsBm.bmBits) {
+        return false;
+    }
+    ::GdiFlush();
+    const LONG width = dib.dsBm.bmWidth;
+    const LONG height = dib.dsBm.bmHeight;
+    const bool bottomUp = dib.dsBmih.biHeight > 0;
+    const auto* const pixels = static_cast<const Pixel*>(dib.dsBm.bmBits);
+    int tested = 0;
+    for (LONG row = 0; row < height; ++row) {
+        const Pixel* const line = pixels + static_cast<std::size_t>(row) * width;
+        const LONG y = origin.y + (bottomUp ? height - 1 - row : row);
+        for (LONG x = 0; x < width; ++x) {
+            if ((line[x] & kColorMask) != ToPixel(ZOR_COLOR_KEY)) {
+                continue;
+            }
+            if (++tested > kMostPixelsToTest || ::PtVisible(target, origin.x + x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool IsPlainDisplay(HDC dc) {
     return ::GetObjectType(dc) == OBJ_DC && ::GetMapMode(dc) == MM_TEXT && ::GetGraphicsMode(dc) == GM_COMPATIBLE;
 }
@@ -85,12 +114,13 @@ CZorUIMemDC::~CZorUIMemDC() {
     // Wherever painting left the origins, the copy starts at the bitmap's first pixel.
     ::SetWindowOrgEx(*this, 0, 0, nullptr);
     ::SetViewportOrgEx(*this, 0, 0, nullptr);
-    if (m_keyed && IsPlainDisplay(m_target)) {
-        BlitWithoutKey(m_target, m_rect, *this, m_bitmap.get());
-    } else if (m_keyed) {
-        BlitTransparent(m_target, *this, m_rect.left, m_rect.top, Width(m_rect), Height(m_rect), ZOR_COLOR_KEY);
-    } else {
+    const bool plainDisplay = IsPlainDisplay(m_target);
+    if (!m_keyed || (plainDisplay && HidesKeyPixels(m_target, TopLeft(m_rect), m_bitmap.get()))) {
         ::BitBlt(m_target, m_rect.left, m_rect.top, Width(m_rect), Height(m_rect), *this, 0, 0, SRCCOPY);
+    } else if (plainDisplay) {
+        BlitWithoutKey(m_target, m_rect, *this, m_bitmap.get());
+    } else {
+        BlitTransparent(m_target, *this, m_rect.left, m_rect.top, Width(m_rect), Height(m_rect), ZOR_COLOR_KEY);
     }
 }
 

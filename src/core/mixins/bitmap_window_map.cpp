@@ -18,6 +18,19 @@ bool WantsRedraw(const Message& message) {
     return (HIWORD(message.lParam) & ZOR_BMPWND_NOREDRAW) == 0;
 }
 
+/// Straight from memory: a blit from a bitmap would need a DC of its own.
+void DrawPixels(HDC dc, const PixelBuffer& picture) {
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = picture.Width();
+    format.bmiHeader.biHeight = -picture.Height(); // Top-down, as the buffer is.
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    ::SetDIBitsToDevice(dc, 0, 0, picture.Width(), picture.Height(), 0, 0, 0, picture.Height(), picture.Pixels().data(),
+                        &format, DIB_RGB_COLORS);
+}
+
 bool GivesShape(UINT style) {
     return (style & (ZOR_BMPWND_REGION | ZOR_BMPWND_STRETCH)) != 0 && (style & ZOR_BMPWND_NOREGION) == 0;
 }
@@ -95,8 +108,8 @@ void CZorBmpWndMap::OnPaint(const Message& message) const {
     if (!alive) {
         return;
     }
-    if (const UniqueBitmap picture{GetActiveStretchBitmap(&client)}) {
-        DrawBitmapAt(buffer, picture.get(), 0, 0);
+    if (const PixelBuffer picture = StretchedPicture(SizeOf(client))) {
+        DrawPixels(buffer, picture);
     } else {
         host.Send(WM_PRINTCLIENT, HDC{screen}, PRF_CLIENT);
     }
@@ -187,16 +200,17 @@ HBITMAP CZorBmpWndMap::GetActiveBitmap() const {
 }
 
 HBITMAP CZorBmpWndMap::GetActiveStretchBitmap(const RECT* target) const {
-    if ((m_style & ZOR_BMPWND_STRETCH) == 0) {
-        return GetActiveBitmap();
-    }
-    const SIZE size = SizeOf(target ? *target : m_host.Window().ClientRect());
-    const POINT splits = SizeOf(m_edges) == SIZE{} ? POINT{} : TopLeft(m_edges);
+    return StretchedPicture(SizeOf(target ? *target : m_host.Window().ClientRect())).TakeBitmap().release();
+}
+
+/// The current picture, at `size` if the style stretches it.
+PixelBuffer CZorBmpWndMap::StretchedPicture(SIZE size) const {
     PixelBuffer picture = ReadPicture();
-    if (picture.Size() != size) {
-        picture = StretchPixels(picture, size, splits);
+    if ((m_style & ZOR_BMPWND_STRETCH) == 0 || picture.Size() == size) {
+        return picture;
     }
-    return picture.TakeBitmap().release();
+    const POINT splits = SizeOf(m_edges) == SIZE{} ? POINT{} : TopLeft(m_edges);
+    return StretchPixels(picture, size, splits);
 }
 
 void CZorBmpWndMap::ApplyBitmap(const RECT* target) {

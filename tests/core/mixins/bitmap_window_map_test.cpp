@@ -75,6 +75,7 @@ TEST_CASE("mixin: the bitmap window's style decides its size and shape") {
         host.Create(parent, {30, 40, 70, 60});
         CHECK(host.RectInParent() == RectAt({30, 40}, size));
         CHECK(ShapeBox(host) == shape);
+        CHECK(Canvas::AsShown(host).Count(kMagenta) == 0);
     }
 }
 
@@ -94,7 +95,9 @@ TEST_CASE("mixin: the bitmap window's shape follows its cell, its size and a red
     FillSolid(BitmapDC{strip.get()}, {10, 0, 20, 2}, kMagenta);
     host.SetCurImage(1);
     CHECK(ShapeBox(host) == RECT{0, 2, 50, 30});
-    CHECK(Canvas::AsShown(parent).BoundsOf(kBlue) == RECT{0, 2, 50, 30});
+    const Canvas shown = Canvas::AsShown(parent);
+    CHECK(shown.BoundsOf(kBlue) == RECT{0, 2, 50, 30});
+    CHECK(shown.Count(kMagenta) == 0);
 
     const RECT target{0, 0, 25, 15};
     host.Send(ZOR_UM_BMPWND_REDRAW, 0, &target);

@@ -98,6 +98,7 @@ private:
     int PictureCount() const;
     RECT PictureBounds() const;
     zorui::PixelBuffer ReadPicture() const;
+    zorui::PixelBuffer StretchedPicture(SIZE size) const;
     void UsePictures(int count, BOOL redraw);
     void ShapeHost(const RECT* target) const;
 
