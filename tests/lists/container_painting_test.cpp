@@ -194,6 +194,22 @@ TEST_CASE("container list: backgrounds spare the grid and give way to the select
     CHECK(RowCanvas{list, 0}.BoundsOfAllBut(kYellow) == kNowhere);
 }
 
+TEST_CASE("container list: a stored cell is shown, also when it was stored with redraw off") {
+    for (const BOOL redraw : {TRUE, FALSE}) {
+        HostWindow host;
+        TestList list{host, Mode::kGrouped};
+        list.AddGroup(GroupInfo(1), {11});
+        list.Child().UpdateWindow();
+
+        list.Child().SetRedraw(redraw);
+        ZorListCellInfo cell = TextCell(11, 1, L"");
+        cell.background = kCyan;
+        CHECK(list.UpdateCell(11, 1, &cell));
+        list.Child().SetRedraw(TRUE);
+        CHECK(Canvas::AsShown(list.Child()).Count(kCyan, list.Cell(1, 1)) > 0);
+    }
+}
+
 TEST_CASE("container list: group rows place their button, image and texts") {
     HostWindow host;
     TestList list{host, Mode::kGrouped};

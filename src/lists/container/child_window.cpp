@@ -14,6 +14,7 @@ BOOL ChildWindow::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPAR
                                        DWORD mapId) {
     const auto refuse = [] { return TRUE; };
     return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+        .Observe(WM_SETREDRAW, [this](Message& message) { m_redrawOff = !message.wParam; })
         .Observe(WM_NCLBUTTONDOWN, [this] { m_owner.CloseEditor(); })
         .Observe({WM_PAINT, WM_HSCROLL}, [this] { m_owner.PostGridLines(); })
         .On(WM_SETCURSOR, &ChildWindow::OnSetCursor)
@@ -28,6 +29,7 @@ BOOL ChildWindow::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPAR
 }
 
 void ChildWindow::OnSubclassed() {
+    m_redrawOff = false;
     ::SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, ToParam(&m_owner));
 }
 

@@ -14,6 +14,9 @@ public:
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId) override;
 
+    /// Between WM_SETREDRAW off and on, after which the list view repaints everything.
+    bool IsRedrawOff() const { return m_redrawOff; }
+
 private:
     void OnSubclassed() override;
     LRESULT OnSetCursor(Message& message) const;
@@ -22,6 +25,7 @@ private:
     LRESULT OnButtonUp(Message& message) const;
 
     CZorListViewCtrl& m_owner;
+    bool m_redrawOff = false;
 };
 
 } // namespace zorui::container_list

@@ -1,6 +1,7 @@
 // The container list's operations on columns, rows and cells.
 #include <zorui/lists/container_list.h>
 
+#include "lists/container/child_window.h"
 #include "lists/container/item_table.h"
 
 #include <zorui/toolkit/strings.h>
@@ -294,6 +295,8 @@ bool CZorListViewCtrl::StoreAndRepaint(Row* row, int column, const ZorListCellIn
     if (!row || !AcceptsCell(cell, column) || !row->StoreCell(column, *cell)) {
         return false;
     }
-    RepaintCell(m_items->IndexOf(*row), column);
+    if (!m_child->IsRedrawOff()) { // Else finding the item would cost more than storing the cell.
+        RepaintCell(m_items->IndexOf(*row), column);
+    }
     return true;
 }
