@@ -164,7 +164,7 @@ RowPtr Model::AddRow(Group& group, const RowPtr& before, const ZorListExItemInfo
     if (group.rows.size() >= kMaxCount) {
         return nullptr;
     }
-    const RowPtr row = MakeRow(info, columnCount, handler);
+    RowPtr row = MakeRow(info, columnCount, handler);
     Join(row, group, before);
     return row;
 }
