@@ -46,8 +46,7 @@ void CZorUIHtmlDrawer::ActivateLink(int index) {
 }
 
 HINSTANCE CZorUIHtmlDrawer::HandleLinkClick(const wchar_t* target, int showCommand) {
-    constexpr INT_PTR kOpened = HINSTANCE_ERROR + 1;
-    return target && OpenLink(target, showCommand) ? reinterpret_cast<HINSTANCE>(kOpened) : nullptr;
+    return OpenLinkWithResult(target, showCommand);
 }
 
 void CZorUIHtmlDrawer::FocusSingleLink() {

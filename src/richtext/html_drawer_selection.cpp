@@ -32,7 +32,7 @@ bool PutOnClipboard(HWND owner, std::wstring_view text) {
     }
     const bool taken = ::EmptyClipboard() && ::SetClipboardData(CF_UNICODETEXT, memory.get());
     if (taken) {
-        memory.release();
+        static_cast<void>(memory.release()); // The clipboard owns it now.
     }
     ::CloseClipboard();
     return taken;

@@ -9,8 +9,14 @@ namespace zorui {
 
 bool OpenLink(const wchar_t* target, int showCommand) {
     constexpr LPARAM kHighestErrorCode = 32;
-    return target && *target &&
-           ToParam(::ShellExecuteW(nullptr, L"open", target, nullptr, nullptr, showCommand)) > kHighestErrorCode;
+    return ToParam(OpenLinkWithResult(target, showCommand)) > kHighestErrorCode;
+}
+
+HINSTANCE OpenLinkWithResult(const wchar_t* target, int showCommand) {
+    if (!target || !*target) {
+        return nullptr;
+    }
+    return ::ShellExecuteW(nullptr, L"open", target, nullptr, nullptr, showCommand);
 }
 
 std::wstring ToWebAddress(std::wstring_view target) {

@@ -107,6 +107,32 @@ TEST_CASE("rich window: a popup is its text, margins and pointer; near a corner 
     CHECK(popup.Printed().At(14, 10) == kRed);
 }
 
+TEST_CASE("rich window: in a child the pointer takes its room from the body, on every side") {
+    HostWindow host;
+    Surface surface;
+    surface.Create(host, {0, 0, 200, 60});
+    surface.SetHtmlText(L"text");
+    const int room = surface.GetOption(ZOR_RICH_OPT_POINTER_HEIGHT);
+    const struct {
+        int code;
+        RECT body;
+    } cases[] = {{ZOR_POINTER_LEFT_CENTER, {room, 0, 200, 60}},
+                 {ZOR_POINTER_RIGHT_TOP, {0, 0, 200 - room, 60}},
+                 {ZOR_POINTER_TOP_LEFT, {0, room, 200, 60}},
+                 {ZOR_POINTER_BOTTOM_CENTER, {0, 0, 200, 60 - room}}};
+    for (const auto& [code, body] : cases) {
+        CAPTURE(code);
+        surface.SetPointerCode(code);
+        RECT text{};
+        RECT window{};
+        RECT measured{};
+        REQUIRE(surface.MeasureRects(&text, &window, &measured));
+        CHECK(measured == body);
+        CHECK(window == RECT{0, 0, 200, 60});
+        CHECK(text.right <= body.right);
+    }
+}
+
 TEST_CASE("rich window: frame, shadow and transparency are composed over the background") {
     Popup popup{ZOR_POINTER_NONE};
     popup.SetFrameColor(kGreen, 2, 2);

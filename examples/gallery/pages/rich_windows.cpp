@@ -39,7 +39,8 @@ public:
         AddCallout(Cell(1, 206, 80), ZOR_POINTER_BOTTOM_CENTER, FALSE, L"A pointer on the <b>bottom</b> edge.");
         AddCallout(Cell(2, 206, 80), ZOR_POINTER_RIGHT_TOP, FALSE, L"A pointer on the <b>right</b> edge.");
         AddCallout(Cell(0, 306, 80), ZOR_POINTER_BOTTOM_RIGHT, TRUE, L"With a <b>soft shadow</b>.");
-        AddCallout(Cell(1, 306, 80), ZOR_POINTER_TOP_RIGHT, TRUE, L"With a <b>hard shadow</b>.").SetShadowType(FALSE);
+        AddCallout(Cell(1, 306, 80), ZOR_POINTER_LEFT_CENTER, TRUE, L"A <b>hard shadow</b>, the pointer on the left.")
+            .SetShadowType(FALSE);
         AddCallout(Cell(2, 306, 80), ZOR_POINTER_NONE, FALSE, L"The <b>large</b> preset, without a pointer.");
         AddHeading({kMargin, 410}, L"CZorUIRichTooltip");
         AddTips(446);

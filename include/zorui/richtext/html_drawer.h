@@ -148,7 +148,7 @@ public:
     std::wstring GetSingleLinkHref() const;
     /// Opens an `href` with the shell or sends a `msg` to the link receiver.
     void ActivateLink(int index);
-    /// Opens `target` with the shell. As with ShellExecute, a result above 32 means success.
+    /// Opens `target` with the shell and returns ShellExecute's answer: above 32 on success, else its error code.
     static HINSTANCE HandleLinkClick(const wchar_t* target, int showCommand);
     void FocusSingleLink();
     void ClearLinkFocus();

@@ -150,8 +150,9 @@ CalloutRects LayOutInClient(const CalloutShape& shape, const RECT& client) {
     const int side = SideOfCode(shape.code);
     const auto roomOn = [&](int which) { return side == which ? shape.options[ZOR_RICH_OPT_POINTER_HEIGHT] : 0; };
 
-    // A pointer on the left moves the whole body rather than narrowing it.
-    RECT body = Offset(client, roomOn(ZOR_POINTER_LEFT), 0);
+    // The pointer takes its room from the body, which must stay inside the window.
+    RECT body = client;
+    body.left += roomOn(ZOR_POINTER_LEFT);
     body.top += roomOn(ZOR_POINTER_TOP);
     body.right -= roomOn(ZOR_POINTER_RIGHT);
     if (!shape.Has(ZOR_RICH_EXTRAMARGINS)) {

@@ -119,6 +119,15 @@ TEST_CASE_FIXTURE(HostedMarkup, "markup: clicks and keys activate links, and Tab
     host.On(WM_APP, [](Message& message) { return static_cast<LRESULT>(message.wParam) + message.lParam; });
     CHECK(drawer.SetPositionNotify(host, WM_APP, 5) == 5);
     CHECK(drawer.NotifyPosition(1, 2) == MAKELONG(6, 2));
+
+    // A target that cannot be opened gives the shell's error code.
+    const auto opened = [](const wchar_t* target) {
+        return reinterpret_cast<INT_PTR>(CZorUIHtmlDrawer::HandleLinkClick(target, SW_HIDE));
+    };
+    const INT_PTR missing = opened(L"C:\\no such folder\\no such file.zorui");
+    CHECK(missing > 0);
+    CHECK(missing <= HINSTANCE_ERROR);
+    CHECK(opened(nullptr) == 0);
 }
 
 TEST_CASE_FIXTURE(HostedMarkup, "markup: the host may replace the text or delete the engine in any message") {
