@@ -104,8 +104,9 @@ RECT CWindow::WindowRect() const {
     return ::GetWindowRect(m_hWnd, &rect) ? rect : RECT{};
 }
 
-RECT CWindow::RectInParent() const {
-    return HasStyle(WS_CHILD) ? GetParent().ToClient(WindowRect()) : WindowRect();
+RECT CWindow::ScreenToParent(const RECT& onScreen) const {
+    const CWindow container = ::GetAncestor(m_hWnd, GA_PARENT);
+    return container && container.m_hWnd != ::GetDesktopWindow() ? container.ToClient(onScreen) : onScreen;
 }
 
 POINT CWindow::ToScreen(POINT point) const {

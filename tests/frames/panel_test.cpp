@@ -85,6 +85,19 @@ TEST_CASE_FIXTURE(Docked, "panel: floats where it is and docks back, also after 
     CHECK(panel.floatChanges == 3);
 }
 
+TEST_CASE_FIXTURE(Docked, "panel: a panel that floats inside its parent keeps its place on the screen") {
+    const RECT onScreen = panel.WindowRect();
+    panel.SetFloating(TRUE, FALSE, FALSE);
+    REQUIRE(::GetAncestor(panel, GA_PARENT) == host.m_hWnd);
+    CHECK(panel.WindowRect() == onScreen);
+    panel.RollUp(TRUE);
+    CHECK(TopLeft(panel.WindowRect()) == TopLeft(onScreen));
+    panel.RollUp(FALSE);
+    CHECK(panel.WindowRect() == onScreen);
+    panel.SetFloating(FALSE);
+    CHECK(panel.RectInParent() == kBounds);
+}
+
 TEST_CASE_FIXTURE(Docked, "panel: rolling keeps the expanded size, however often it is asked for") {
     for (const BOOL floating : {FALSE, TRUE}) {
         panel.SetFloating(floating);

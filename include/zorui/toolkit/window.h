@@ -119,8 +119,11 @@ public:
     RECT ClientRect() const;
     /// In screen coordinates.
     RECT WindowRect() const;
-    /// In the parent's client coordinates for a child, else in screen coordinates: what MoveWindow takes.
-    RECT RectInParent() const;
+    /// In the coordinates that MoveWindow takes: the client coordinates of the window that this one lies in,
+    /// screen coordinates for a top-level window.
+    RECT RectInParent() const { return ScreenToParent(WindowRect()); }
+    /// A rectangle on the screen in those coordinates. A popup that still lies in another window uses them too.
+    RECT ScreenToParent(const RECT& onScreen) const;
     POINT ToScreen(POINT point) const;
     RECT ToScreen(RECT rect) const;
     POINT ToClient(POINT point) const;

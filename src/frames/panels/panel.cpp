@@ -108,8 +108,8 @@ void CZorPanel::SetFloating(BOOL floating, BOOL detach, BOOL topmost) {
     if (!alive) {
         return;
     }
-    const RECT bounds = floating ? onScreen : CWindow{m_state.dockedParent}.ToClient(onScreen);
-    SetWindowPos(HWND_TOPMOST, bounds, SWP_FRAMECHANGED | (floating && topmost ? 0 : SWP_NOZORDER));
+    // Without detaching, a floating panel still lies in its parent, whose coordinates it keeps.
+    SetWindowPos(HWND_TOPMOST, ScreenToParent(onScreen), SWP_FRAMECHANGED | (floating && topmost ? 0 : SWP_NOZORDER));
     if (alive) {
         OnFloatChanged();
     }
@@ -160,7 +160,7 @@ void CZorPanel::RollUp(BOOL rollUp) {
         m_frame = {kThinFrame, kThinFrame};
     } else if (m_state.floating) {
         UseFloatingFrame();
-        bounds = m_state.expandedBounds;
+        bounds = ScreenToParent(m_state.expandedBounds);
     }
     const CWindow self = m_hWnd;
     m_title.ShowStateOnButtons();
