@@ -55,6 +55,36 @@ TEST_CASE_FIXTURE(Fixture, "bitmap button: without the skin's face it keeps its 
     CHECK(Height(button.WindowRect()) == 25);
 }
 
+TEST_CASE_FIXTURE(Fixture, "bitmap button: under the system style a pressed text turns white on a dark face only") {
+    MadeUpSkin skin;
+    skin.AddStrip(ZOR_IDB_DIALOG_BUTTON_HIGH, {12, 25}, {kGray, kBlue, kGray, kGray, kGray}).Load();
+    const ScopedUIStyle systemLook{UIStyle::kSystemAlways};
+    LOGFONTW sharp{};
+    sharp.lfHeight = -14;
+    sharp.lfWeight = FW_BOLD;
+    sharp.lfQuality = NONANTIALIASED_QUALITY;
+
+    constexpr int kTextAlone = 0;
+    const struct {
+        int kind;
+        LONG height;
+        bool white;
+    } cases[] = {{ZOR_BMPBUTTON_TEXT, 25, true},
+                 {ZOR_BMPBUTTON_TEXT, 19, false},
+                 {ZOR_BMPBUTTON_SPLIT_TEXT, 19, false},
+                 {kTextAlone, 19, true}};
+    for (const auto& [kind, height, white] : cases) {
+        CAPTURE(kind);
+        CAPTURE(height);
+        Make(kind, {80, height}, L"MMM");
+        button.SetTextFont(sharp);
+        button.SetTextColor(kRed);
+        const Canvas drawn = Drawn(ODS_SELECTED, {80, height});
+        CHECK((drawn.Count(kRed) > 0) != white);
+        CHECK((drawn.Count(kWhite, {0, 4, 60, height - 4}) > 0) == white);
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture, "bitmap button: each bitmap kind picks the bitmap of its state") {
     const UniqueBitmap normal = MakeStrip(kPicture, {kGray}), pressed = MakeStrip(kPicture, {kRed}),
                        focused = MakeStrip(kPicture, {kGreen}), hovered = MakeStrip(kPicture, {kBlue}),

@@ -49,6 +49,8 @@ public:
         AddHeading({kMargin, 354}, L"CZorBmpButton: shaped by their bitmaps");
         AddShapedKinds(390);
         AddKindsWithOwnFaces(386);
+        AddHeading({kMargin, 444}, L"CZorBmpButton: held down, checked and active");
+        AddHeldStates(480);
     }
 
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
@@ -146,6 +148,25 @@ private:
         AddWithOwnFace(ZOR_BMPBUTTON_BITMAP_TEXT, Cell(3, top, size), L"On a bitmap");
         CZorBmpButton& flat = AddWithOwnFace(ZOR_BMPBUTTON_FLAT, Cell(4, top, size), L"Flat");
         flat.SetIconBitmap(m_star.get());
+    }
+
+    /// The button keeps a pushed state until it is released, so these show the pressed looks at rest.
+    void AddHeldStates(int top) {
+        AddKind(ZOR_BMPBUTTON_FOCUS_TEXT, Cell(0, top), L"Pressed").SetState(TRUE);
+        AddKind(ZOR_BMPBUTTON_FOCUS_TEXT, Cell(1, top, {kButtonSize.cx, 19}), L"Pressed").SetState(TRUE);
+
+        CZorBmpButton& checked = AddKind(ZOR_BMPBUTTON_ICON_TEXT, Cell(2, top, {kButtonSize.cx, 19}), L"Checked");
+        checked.SetIconBitmap(m_star.get());
+        checked.SetCheck(TRUE);
+
+        CZorBmpButton& toggle = AddKind(ZOR_BMPBUTTON_TOGGLE, Cell(3, top, {32, 19}), L"Toggle");
+        toggle.SetBmpNormal(m_litStar.get());
+        toggle.SetCheck(TRUE);
+
+        CZorBmpButton& active =
+            AddWithOwnFace(ZOR_BMPBUTTON_BITMAP_TEXT, Cell(4, top, BitmapSize(m_face.get())), L"Active");
+        active.SetBmpActive(m_pressedFace.get());
+        active.SetActive(TRUE);
     }
 
     CZorBmpButton& AddWithOwnFace(int kind, const RECT& bounds, const wchar_t* text) {

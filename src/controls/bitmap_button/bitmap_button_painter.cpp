@@ -30,6 +30,7 @@ constexpr int kFlatCorner = 5;
 constexpr int kFlatFaceInset = 2;
 constexpr int kSplitTextRightInset = 16;
 constexpr int kSeparatorInset = 2;
+constexpr bool kOnStandardBackground = true;
 
 /// The standard background's ways of looking raised or sunken.
 enum Bevel : unsigned { kLight = 0, kDark = 1, kInnerFrame = 2, kEdgeLines = 4 };
@@ -85,8 +86,8 @@ private:
     void DrawTrim(unsigned bevel) const;
     void DrawArrow(const RECT& area) const;
     void DrawFocus() const;
-    void DrawButtonText(RECT area) const;
-    void DrawLabel(RECT area, bool highlighted) const;
+    void DrawButtonText(RECT area, bool onStandardBackground = false) const;
+    void DrawLabel(RECT area, bool highlighted, bool onStandardBackground = false) const;
     void Draw(HBITMAP bitmap, const RECT& target) const { DrawKeyed(m_dc, bitmap, target, m_look.keyColor); }
     RECT DrawIcon(HBITMAP bitmap, const RECT& area, int place) const;
 
@@ -142,13 +143,14 @@ void Painter::PaintText() const {
     if (m_look.kind == ZOR_BMPBUTTON_FOCUS_TEXT && (skinned || !(m_state.pressed || m_state.disabled))) {
         DrawFocus();
     }
-    DrawButtonText(m_bounds);
+    DrawButtonText(m_bounds, !skinned);
 }
 
 void Painter::PaintIconAndText() const {
     HBITMAP icon = IconOf(m_look);
     bool sunken = false;
-    if (!DrawSkinFace()) {
+    const bool skinned = DrawSkinFace();
+    if (!skinned) {
         sunken = m_state.pressed || (m_look.checked && !m_state.disabled);
         DrawBevel(UsualBevel(kRaised) | (sunken ? kSunken : kLight));
         icon = Either(BitmapOfState(), icon);
@@ -165,7 +167,7 @@ void Painter::PaintIconAndText() const {
         text.right = (iconRight ? drawn.left : text.right) - gap;
     }
     if (place != ZOR_ICON_PLACE_CENTER) {
-        DrawButtonText(text);
+        DrawButtonText(text, !skinned);
     }
 }
 
@@ -237,7 +239,7 @@ void Painter::PaintSplit() const {
     DrawSolidLine(m_dc, {arrow.left - 1, top}, {arrow.left - 1, bottom}, kSeparatorShadow);
 
     if (m_look.kind == ZOR_BMPBUTTON_SPLIT_TEXT) {
-        DrawButtonText(Deflated(m_bounds, {kTextInset, 0, kSplitTextRightInset, 0}));
+        DrawButtonText(Deflated(m_bounds, {kTextInset, 0, kSplitTextRightInset, 0}), kOnStandardBackground);
     } else {
         DrawIcon(Either(BitmapOfState(), m_bitmaps.normal), Deflated(content, {0, 0, kSplitArrowWidth + 1, 0}),
                  ZOR_ICON_PLACE_CENTER);
@@ -252,7 +254,8 @@ void Painter::PaintTwoBitmaps() const {
         DrawIcon(Either(dimmed ? m_bitmaps.disabled : nullptr, m_bitmaps.normal), content, ZOR_ICON_PLACE_LEFT);
     const RECT right =
         DrawIcon(Either(dimmed ? m_look.disabledIcon : nullptr, m_bitmaps.icon), content, ZOR_ICON_PLACE_RIGHT);
-    DrawButtonText({left.right + m_look.iconGap, content.top, right.left - m_look.iconGap, content.bottom});
+    DrawButtonText({left.right + m_look.iconGap, content.top, right.left - m_look.iconGap, content.bottom},
+                   kOnStandardBackground);
 }
 
 void Painter::PaintBareText() const {
@@ -342,13 +345,15 @@ RECT Painter::DrawIcon(HBITMAP bitmap, const RECT& area, int place) const {
     return target;
 }
 
-void Painter::DrawButtonText(RECT area) const {
-    DrawLabel(m_look.kind == ZOR_BMPBUTTON_FOCUS_TEXT ? Deflated(area, kTextInset, 0) : area, m_look.active);
+void Painter::DrawButtonText(RECT area, bool onStandardBackground) const {
+    DrawLabel(m_look.kind == ZOR_BMPBUTTON_FOCUS_TEXT ? Deflated(area, kTextInset, 0) : area, m_look.active,
+              onStandardBackground);
 }
 
-void Painter::DrawLabel(RECT area, bool highlighted) const {
+/// The system style's pressed faces are dark, hence white text; the standard background stays light.
+void Painter::DrawLabel(RECT area, bool highlighted, bool onStandardBackground) const {
     COLORREF color = m_state.disabled ? kClassicDisabledTextColor : m_look.textColor;
-    if (highlighted || (m_state.pressed && IsUISystemStyleAlways())) {
+    if (highlighted || (m_state.pressed && IsUISystemStyleAlways() && !onStandardBackground)) {
         color = kHighlight;
     }
     const int shift = m_state.pressed ? kPressedTextShift : 0;
