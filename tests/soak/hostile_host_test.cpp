@@ -99,7 +99,8 @@ private:
             return message.lParam && message.As<NMHDR>()->code <= kHighestOwnCode;
         }
         if (message.id == WM_COMMAND) {
-            return !IsSystemComboBox(message.Control());
+            // Wine's edit goes on with its freed memory when it is destroyed inside EN_UPDATE.
+            return message.CommandCode() != EN_UPDATE && !IsSystemComboBox(message.Control());
         }
         return message.id == WM_HSCROLL || message.id >= WM_USER;
     }
