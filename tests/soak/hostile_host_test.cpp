@@ -3,6 +3,8 @@
 #include "support/crash_report.h"
 #include "support/testing.h"
 
+#include <zorui/controls/combo_box.h>
+
 using namespace soak;
 
 namespace {
@@ -33,6 +35,26 @@ private:
     static inline int s_ticksWithoutProgress = 0;
     UINT_PTR m_timer;
 };
+
+/// Wine's single-line edit without ES_AUTOHSCROLL writes before its text when an edit at its start leaves too much.
+bool MightOverrunWineField(CEdit field, WORD key) {
+    const bool edits = key == VK_BACK || key == VK_DELETE || ::MapVirtualKeyW(key, MAPVK_VK_TO_CHAR) >= L' ';
+    if (!edits || !field.IsOfClass(WC_EDITW) || (field.GetStyle() & (ES_MULTILINE | ES_AUTOHSCROLL)) != 0) {
+        return false;
+    }
+    int start = 0;
+    int end = 0;
+    field.GetSel(start, end);
+    RECT format{};
+    field.Send(EM_GETRECT, 0, &format);
+    const ClientDC dc{field};
+    const ScopedSelect font{dc, field.GetFont()};
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    // What stays after the selection, and one character more, drawn at the font's widest.
+    const int widest = (::GetWindowTextLengthW(field) - end + 1) * metrics.tmMaxCharWidth;
+    return start == 0 && widest > Width(format);
+}
 
 /// Throws input, new sizes and calls at one object, and does the worst that an owner can do while the
 /// object is waiting for its answer.
@@ -77,7 +99,8 @@ private:
             return message.lParam && message.As<NMHDR>()->code <= kHighestOwnCode;
         }
         if (message.id == WM_COMMAND) {
-            return !IsSystemComboBox(message.Control());
+            // Wine's edit goes on with its freed memory when it is destroyed inside EN_UPDATE.
+            return message.CommandCode() != EN_UPDATE && !IsSystemComboBox(message.Control());
         }
         return message.id == WM_HSCROLL || message.id >= WM_USER;
     }
@@ -142,6 +165,9 @@ private:
         }
         const auto key = m_dice.OneOf<WORD>({VK_RETURN, VK_SPACE, VK_ESCAPE, VK_TAB, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN,
                                              VK_HOME, VK_END, VK_NEXT, VK_BACK, VK_DELETE, VK_F2, 'A', 'C', VK_OEM_1});
+        if (MightOverrunWineField(::GetFocus(), key)) {
+            return;
+        }
         Pick(
             m_dice, [&] { PressKey(key); }, [&] { PressKey(key); }, [&] { PressKey(key, {VK_SHIFT}); },
             [&] { PressKey(key, {VK_CONTROL}); });
@@ -187,4 +213,43 @@ TEST_CASE("every class survives a storm of input and calls under a hostile owner
         CHECK(CountWindows() <= windowsBefore);
     }
     ExpectGdiGrowth(); // The growth test measures that, class by class.
+}
+
+TEST_CASE("the storm spares just the keys at which Wine's field would write before its text") {
+    const std::wstring full(100, L'W');
+    const int end = static_cast<int>(full.size());
+    const struct {
+        DWORD style;
+        int width;
+        const wchar_t* text;
+        int selectionStart;
+        int selectionEnd;
+        WORD key;
+        bool spared;
+    } cases[] = {
+        {CBS_DROPDOWN, 200, full.c_str(), 0, 0, 'A', true},
+        {CBS_DROPDOWN, 200, full.c_str(), 0, 0, VK_DELETE, true},
+        {CBS_DROPDOWN, 40, L"Open &file", 0, 5, VK_BACK, true},
+        {CBS_DROPDOWN, 200, full.c_str(), 0, 0, VK_HOME, false},
+        {CBS_DROPDOWN, 200, full.c_str(), 0, end, 'A', false},
+        {CBS_DROPDOWN, 200, full.c_str(), end, end, 'A', false},
+        {CBS_DROPDOWN, 200, L"a", 0, 0, 'A', false},
+        {CBS_DROPDOWN | CBS_AUTOHSCROLL, 200, full.c_str(), 0, 0, 'A', false},
+    };
+    HostWindow host;
+    for (const auto& [style, width, text, selectionStart, selectionEnd, key, spared] : cases) {
+        CZorComboBox combo;
+        combo.Create(host, RECT{10, 10, 10 + width, 200}, nullptr, WS_CHILD | WS_VISIBLE | style);
+        combo.SetWindowText(text);
+        combo.SetFocus();
+        const CEdit field = ::GetFocus();
+        field.SetSel(selectionStart, selectionEnd);
+        INFO(Describe(text), " from ", selectionStart, " to ", selectionEnd, ", key ", key);
+        REQUIRE(field.GetParent() == combo);
+        CHECK(MightOverrunWineField(field, key) == spared);
+        if (!spared) {
+            PressKey(key);
+            CHECK(combo.IsWindow());
+        }
+    }
 }
