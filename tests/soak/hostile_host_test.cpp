@@ -56,6 +56,12 @@ bool MightOverrunWineField(CEdit field, WORD key) {
     return start == 0 && widest > Width(format);
 }
 
+/// Wine's list box reads an item that is not there when Space toggles one in an empty LBS_MULTIPLESEL list.
+bool TogglesNoWineItem(CWindow list, WORD key) {
+    return key == VK_SPACE && list.HasStyle(LBS_MULTIPLESEL) && ::GetListBoxInfo(list) != 0 &&
+           list.Send(LB_GETCOUNT) == 0;
+}
+
 /// Throws input, new sizes and calls at one object, and does the worst that an owner can do while the
 /// object is waiting for its answer.
 class Storm : public Stage {
@@ -99,8 +105,7 @@ private:
             return message.lParam && message.As<NMHDR>()->code <= kHighestOwnCode;
         }
         if (message.id == WM_COMMAND) {
-            // Wine's edit goes on with its freed memory when it is destroyed inside EN_UPDATE.
-            return message.CommandCode() != EN_UPDATE && !IsSystemComboBox(message.Control());
+            return !IsSystemComboBox(message.Control()) && !IsFatalToWine(message);
         }
         return message.id == WM_HSCROLL || message.id >= WM_USER;
     }
@@ -110,6 +115,12 @@ private:
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
         return window && ::GetComboBoxInfo(window, &info);
+    }
+
+    /// Wine's edit and list box go on with their memory when the host changes them inside these.
+    static bool IsFatalToWine(const Message& message) {
+        const WORD code = message.CommandCode();
+        return code == EN_UPDATE || (code == LBN_SETFOCUS && ::GetListBoxInfo(message.Control()) != 0);
     }
 
     LRESULT MakeMischief(Message& message) {
@@ -165,7 +176,7 @@ private:
         }
         const auto key = m_dice.OneOf<WORD>({VK_RETURN, VK_SPACE, VK_ESCAPE, VK_TAB, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN,
                                              VK_HOME, VK_END, VK_NEXT, VK_BACK, VK_DELETE, VK_F2, 'A', 'C', VK_OEM_1});
-        if (MightOverrunWineField(::GetFocus(), key)) {
+        if (MightOverrunWineField(::GetFocus(), key) || TogglesNoWineItem(::GetFocus(), key)) {
             return;
         }
         Pick(
