@@ -39,7 +39,8 @@ private:
 /// Wine's single-line edit without ES_AUTOHSCROLL writes before its text when an edit at its start leaves too much.
 bool MightOverrunWineField(CEdit field, WORD key) {
     const bool edits = key == VK_BACK || key == VK_DELETE || ::MapVirtualKeyW(key, MAPVK_VK_TO_CHAR) >= L' ';
-    if (!edits || !field.IsOfClass(WC_EDITW) || (field.GetStyle() & (ES_MULTILINE | ES_AUTOHSCROLL)) != 0) {
+    const bool isEdit = field.Send(EM_GETLIMITTEXT) != 0; // Also the library's own classes over EDIT.
+    if (!edits || !isEdit || (field.GetStyle() & (ES_MULTILINE | ES_AUTOHSCROLL)) != 0) {
         return false;
     }
     int start = 0;
