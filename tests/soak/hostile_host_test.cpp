@@ -4,6 +4,8 @@
 #include "support/testing.h"
 
 #include <zorui/controls/combo_box.h>
+#include <zorui/controls/edit_box.h>
+#include <zorui/controls/list_box.h>
 
 using namespace soak;
 
@@ -262,6 +264,29 @@ TEST_CASE("the storm spares just the keys at which Wine's field would write befo
         if (!spared) {
             PressKey(key);
             CHECK(combo.IsWindow());
+        }
+    }
+}
+
+TEST_CASE("the storm spares the library's own fields and empty lists where Wine would fail") {
+    HostWindow host;
+    CZorEditBox field;
+    field.Create(host, RECT{10, 10, 110, 30}, std::wstring(100, L'W').c_str(), kChildWindowStyle | WS_BORDER);
+    field.SetSel(0, 0);
+    CHECK(MightOverrunWineField(field.m_hWnd, 'A'));
+
+    for (const int entries : {0, 3}) {
+        CZorListBox list;
+        list.Create(host, RECT{10, 40, 110, 140}, nullptr, kChildWindowStyle | LBS_NOTIFY | LBS_MULTIPLESEL);
+        for (int entry = 0; entry < entries; ++entry) {
+            list.AddString(L"entry");
+        }
+        list.SetFocus();
+        INFO(entries, " entries");
+        CHECK(TogglesNoWineItem(list.m_hWnd, VK_SPACE) == (entries == 0));
+        if (entries != 0) {
+            PressKey(VK_SPACE);
+            CHECK(list.GetSel(0) > 0);
         }
     }
 }
