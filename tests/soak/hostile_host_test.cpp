@@ -56,7 +56,9 @@ bool MightOverrunWineField(CEdit field, WORD key) {
     ::GetTextMetricsW(dc, &metrics);
     // What stays after the selection, and one character more, drawn at the font's widest.
     const int widest = (::GetWindowTextLengthW(field) - end + 1) * metrics.tmMaxCharWidth;
-    return start == 0 && widest > Width(format);
+    // Backspace deletes the character before an empty selection.
+    const int first = key == VK_BACK && start == end ? start - 1 : start;
+    return first == 0 && widest > Width(format);
 }
 
 /// Wine's list box reads an item that is not there when Space toggles one in an empty LBS_MULTIPLESEL list.
@@ -244,6 +246,8 @@ TEST_CASE("the storm spares just the keys at which Wine's field would write befo
         {CBS_DROPDOWN, 200, full.c_str(), 0, 0, 'A', true},
         {CBS_DROPDOWN, 200, full.c_str(), 0, 0, VK_DELETE, true},
         {CBS_DROPDOWN, 40, L"Open &file", 0, 5, VK_BACK, true},
+        {CBS_DROPDOWN, 200, full.c_str(), 1, 1, VK_BACK, true},
+        {CBS_DROPDOWN, 200, full.c_str(), 2, 2, VK_BACK, false},
         {CBS_DROPDOWN, 200, full.c_str(), 0, 0, VK_HOME, false},
         {CBS_DROPDOWN, 200, full.c_str(), 0, end, 'A', false},
         {CBS_DROPDOWN, 200, full.c_str(), end, end, 'A', false},
