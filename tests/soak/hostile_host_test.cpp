@@ -4,6 +4,8 @@
 #include "support/testing.h"
 
 #include <zorui/controls/combo_box.h>
+#include <zorui/controls/edit_box.h>
+#include <zorui/controls/list_box.h>
 
 using namespace soak;
 
@@ -39,7 +41,8 @@ private:
 /// Wine's single-line edit without ES_AUTOHSCROLL writes before its text when an edit at its start leaves too much.
 bool MightOverrunWineField(CEdit field, WORD key) {
     const bool edits = key == VK_BACK || key == VK_DELETE || ::MapVirtualKeyW(key, MAPVK_VK_TO_CHAR) >= L' ';
-    if (!edits || !field.IsOfClass(WC_EDITW) || (field.GetStyle() & (ES_MULTILINE | ES_AUTOHSCROLL)) != 0) {
+    const bool isEdit = field.Send(EM_GETLIMITTEXT) != 0; // Also the library's own classes over EDIT.
+    if (!edits || !isEdit || (field.GetStyle() & (ES_MULTILINE | ES_AUTOHSCROLL)) != 0) {
         return false;
     }
     int start = 0;
@@ -53,7 +56,15 @@ bool MightOverrunWineField(CEdit field, WORD key) {
     ::GetTextMetricsW(dc, &metrics);
     // What stays after the selection, and one character more, drawn at the font's widest.
     const int widest = (::GetWindowTextLengthW(field) - end + 1) * metrics.tmMaxCharWidth;
-    return start == 0 && widest > Width(format);
+    // Backspace deletes the character before an empty selection.
+    const int first = key == VK_BACK && start == end ? start - 1 : start;
+    return first == 0 && widest > Width(format);
+}
+
+/// Wine's list box reads an item that is not there when Space toggles one in an empty LBS_MULTIPLESEL list.
+bool TogglesNoWineItem(CWindow list, WORD key) {
+    return key == VK_SPACE && list.HasStyle(LBS_MULTIPLESEL) && ::GetListBoxInfo(list) != 0 &&
+           list.Send(LB_GETCOUNT) == 0;
 }
 
 /// Throws input, new sizes and calls at one object, and does the worst that an owner can do while the
@@ -99,8 +110,7 @@ private:
             return message.lParam && message.As<NMHDR>()->code <= kHighestOwnCode;
         }
         if (message.id == WM_COMMAND) {
-            // Wine's edit goes on with its freed memory when it is destroyed inside EN_UPDATE.
-            return message.CommandCode() != EN_UPDATE && !IsSystemComboBox(message.Control());
+            return !IsSystemComboBox(message.Control()) && !IsFatalToWine(message);
         }
         return message.id == WM_HSCROLL || message.id >= WM_USER;
     }
@@ -110,6 +120,12 @@ private:
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
         return window && ::GetComboBoxInfo(window, &info);
+    }
+
+    /// Wine's edit and list box go on with their memory when the host changes them inside these.
+    static bool IsFatalToWine(const Message& message) {
+        const WORD code = message.CommandCode();
+        return code == EN_UPDATE || (code == LBN_SETFOCUS && ::GetListBoxInfo(message.Control()) != 0);
     }
 
     LRESULT MakeMischief(Message& message) {
@@ -165,7 +181,7 @@ private:
         }
         const auto key = m_dice.OneOf<WORD>({VK_RETURN, VK_SPACE, VK_ESCAPE, VK_TAB, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN,
                                              VK_HOME, VK_END, VK_NEXT, VK_BACK, VK_DELETE, VK_F2, 'A', 'C', VK_OEM_1});
-        if (MightOverrunWineField(::GetFocus(), key)) {
+        if (MightOverrunWineField(::GetFocus(), key) || TogglesNoWineItem(::GetFocus(), key)) {
             return;
         }
         Pick(
@@ -230,6 +246,8 @@ TEST_CASE("the storm spares just the keys at which Wine's field would write befo
         {CBS_DROPDOWN, 200, full.c_str(), 0, 0, 'A', true},
         {CBS_DROPDOWN, 200, full.c_str(), 0, 0, VK_DELETE, true},
         {CBS_DROPDOWN, 40, L"Open &file", 0, 5, VK_BACK, true},
+        {CBS_DROPDOWN, 200, full.c_str(), 1, 1, VK_BACK, true},
+        {CBS_DROPDOWN, 200, full.c_str(), 2, 2, VK_BACK, false},
         {CBS_DROPDOWN, 200, full.c_str(), 0, 0, VK_HOME, false},
         {CBS_DROPDOWN, 200, full.c_str(), 0, end, 'A', false},
         {CBS_DROPDOWN, 200, full.c_str(), end, end, 'A', false},
@@ -250,6 +268,29 @@ TEST_CASE("the storm spares just the keys at which Wine's field would write befo
         if (!spared) {
             PressKey(key);
             CHECK(combo.IsWindow());
+        }
+    }
+}
+
+TEST_CASE("the storm spares the library's own fields and empty lists where Wine would fail") {
+    HostWindow host;
+    CZorEditBox field;
+    field.Create(host, RECT{10, 10, 110, 30}, std::wstring(100, L'W').c_str(), kChildWindowStyle | WS_BORDER);
+    field.SetSel(0, 0);
+    CHECK(MightOverrunWineField(field.m_hWnd, 'A'));
+
+    for (const int entries : {0, 3}) {
+        CZorListBox list;
+        list.Create(host, RECT{10, 40, 110, 140}, nullptr, kChildWindowStyle | LBS_NOTIFY | LBS_MULTIPLESEL);
+        for (int entry = 0; entry < entries; ++entry) {
+            list.AddString(L"entry");
+        }
+        list.SetFocus();
+        INFO(entries, " entries");
+        CHECK(TogglesNoWineItem(list.m_hWnd, VK_SPACE) == (entries == 0));
+        if (entries != 0) {
+            PressKey(VK_SPACE);
+            CHECK(list.GetSel(0) > 0);
         }
     }
 }
