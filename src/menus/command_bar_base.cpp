@@ -98,7 +98,7 @@ void CCommandBarCtrlImpl::OnSubclassed() {
 
 void CCommandBarCtrlImpl::Initialize() {
     Uninitialize();
-    const HWND frame = ::GetAncestor(m_hWnd, GA_ROOT);
+    const HWND frame = CanonicalHandle(::GetAncestor(m_hWnd, GA_ROOT));
     if (frame != m_hWnd && m_frame.SubclassWindow(frame)) {
         // Whatever lies between the two need not forward notifications.
         Send(TB_SETPARENT, frame);

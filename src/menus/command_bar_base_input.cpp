@@ -284,9 +284,10 @@ CCommandBarCtrlImpl* CCommandBarCtrlImpl::BarConcernedWith(const MSG& input, boo
     }
     const bool firstSight = thread->second.IsFirstSight(input, removed);
     for (CCommandBarCtrlImpl* const bar : thread->second.bars) {
-        const bool concerned = input.message == WM_SYSCHAR
-                                   ? removed && ::GetAncestor(input.hwnd, GA_ROOT) == bar->Frame() && bar->TakesKeys()
-                                   : firstSight && (bar->m_live.menuActive || bar->m_live.navigating);
+        const bool concerned =
+            input.message == WM_SYSCHAR
+                ? removed && CanonicalHandle(::GetAncestor(input.hwnd, GA_ROOT)) == bar->Frame() && bar->TakesKeys()
+                : firstSight && (bar->m_live.menuActive || bar->m_live.navigating);
         if (concerned) {
             return bar;
         }

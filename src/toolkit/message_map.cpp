@@ -37,7 +37,7 @@ HWND MeasuredChild(HWND parent, int controlId) {
 
 /// Most senders are direct children, which is much cheaper to find out: a list sends one for each entry.
 bool IsInside(HWND sender, HWND window) {
-    return ::GetAncestor(sender, GA_PARENT) == window || ::IsChild(window, sender);
+    return CanonicalHandle(::GetAncestor(sender, GA_PARENT)) == CanonicalHandle(window) || ::IsChild(window, sender);
 }
 
 HWND SenderOf(const Message& notification) {

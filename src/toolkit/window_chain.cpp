@@ -110,13 +110,14 @@ LRESULT WindowChain::SendBelow(const WindowObject& object, UINT id, WPARAM wPara
 std::shared_ptr<WindowChain> WindowChain::Find(HWND window, bool dialog) {
     const std::lock_guard lock{Module::Lock()};
     const ChainTable& table = TableOf(dialog);
-    const auto entry = table.find(window);
+    const auto entry = table.find(CanonicalHandle(window));
     return entry == table.end() ? nullptr : entry->second;
 }
 
 std::shared_ptr<WindowChain> WindowChain::Start(HWND window, Kind kind, WNDPROC beneath) {
     const std::lock_guard lock{Module::Lock()};
-    return TableOf(kind == Kind::kDialog)[window] = std::make_shared<WindowChain>(window, kind, beneath);
+    auto chain = std::make_shared<WindowChain>(CanonicalHandle(window), kind, beneath);
+    return TableOf(kind == Kind::kDialog)[chain->m_window] = chain;
 }
 
 /// A window that is not in the table may be the one that an object on this thread is creating.
@@ -228,7 +229,7 @@ WindowChain::Delivery::~Delivery() {
 
 WindowChain::Delivery* WindowChain::Delivery::To(HWND window) {
     Delivery* delivery = Innermost();
-    while (delivery && delivery->Window() != window) {
+    while (delivery && CanonicalHandle(delivery->Window()) != CanonicalHandle(window)) {
         delivery = delivery->Outer();
     }
     return delivery;

@@ -198,6 +198,31 @@ TEST_CASE("leaving from under a foreign subclasser keeps that one working") {
     CHECK(edit.Send(WM_GETTEXTLENGTH) == 104);
 }
 
+TEST_CASE("a handle given with other upper bits still names the same window to its objects") {
+    // Only the low 32 bits of a handle count; a 64-bit system hands out both extensions of one window.
+    constexpr auto kUpperHalf = static_cast<ULONG_PTR>(~ULONGLONG{0xFFFFFFFF});
+    HostWindow host;
+    CEdit edit;
+    edit.Create(host, kBounds, L"text", kChildWindowStyle);
+    const auto otherForm = FromParam<HWND>(static_cast<LPARAM>(ToParam(edit.m_hWnd) ^ kUpperHalf));
+    Log log;
+    PlainProbe probe;
+    probe.log = &log;
+    bool reached = false;
+    probe.On(WM_GETTEXTLENGTH, [&](Message& message) {
+        reached = true;
+        return message.PassOn();
+    });
+
+    REQUIRE(probe.SubclassWindow(otherForm));
+    CHECK(probe.m_hWnd == edit.m_hWnd);
+    CHECK(edit.Send(WM_GETTEXTLENGTH) == 4);
+    CHECK(reached);
+    edit.DestroyWindow();
+    CHECK(log == Log{L"final"});
+    CHECK(probe.m_hWnd == nullptr);
+}
+
 TEST_CASE("every object on a window gets its last message, even if one above handles it") {
     HostWindow host;
     Log log;

@@ -48,6 +48,13 @@ struct CreationArguments {
 
 ZORUI_API HWND CreateWindowOfClass(const wchar_t* className, const CreationArguments& arguments);
 
+/// A window's handle in the form that its window procedure receives. Only the low 32 bits of a handle are
+/// significant, and a 64-bit system may hand out one window both sign- and zero-extended (Wine's GetParent,
+/// GetWindow and GetAncestor zero-extend), so handles from different sources are compared in this form.
+inline HWND CanonicalHandle(HWND window) {
+    return static_cast<HWND>(LongToHandle(HandleToLong(window)));
+}
+
 class ZORUI_API CWindow {
 public:
     /// The system class that a wrapper stands for; a plain window has none.
@@ -98,7 +105,7 @@ public:
 
     // Relatives
 
-    CWindow GetParent() const { return ::GetParent(m_hWnd); }
+    CWindow GetParent() const { return CanonicalHandle(::GetParent(m_hWnd)); }
     CWindow GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
 
     // State
