@@ -162,7 +162,7 @@ BOOL CZorUIRichTooltip::AddTool(HWND window, const wchar_t* text, const RECT* re
         }
         tool.flags = ZOR_RICHTOOL_STAY | ZOR_RICHTOOL_REPEAT;
     }
-    std::vector<Tool>& tools = m_tools[window];
+    std::vector<Tool>& tools = m_tools[CanonicalHandle(window)];
     const auto same = std::ranges::find_if(tools, [&](const Tool& other) { return other.rect == tool.rect; });
     (same != tools.end() ? *same : tools.emplace_back()) = std::move(tool);
     return TRUE;
@@ -171,7 +171,7 @@ BOOL CZorUIRichTooltip::AddTool(HWND window, const wchar_t* text, const RECT* re
 /// A copy, because the host may change the tools in any notification.
 std::optional<CZorUIRichTooltip::Tool> CZorUIRichTooltip::ToolAt(POINT point) const {
     const CWindow window = ToolWindowAt(m_owner, point);
-    const auto entry = m_tools.find(window);
+    const auto entry = m_tools.find(CanonicalHandle(window));
     if (entry == m_tools.end()) {
         return std::nullopt;
     }
