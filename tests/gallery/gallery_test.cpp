@@ -89,3 +89,18 @@ TEST_CASE("every page opens and closes in each UI style and with a skin director
         CHECK(gallery.ExitCode() == EXIT_SUCCESS);
     }
 }
+
+TEST_CASE("ESC closes the toolbar popup that has the focus") {
+    const Gallery gallery{L"--page toolbars"};
+    const CWindow popup = ::FindWindowW(L"ZorTBPopWindow", nullptr);
+    REQUIRE(popup);
+    const RECT frame = gallery.Window().WindowRect();
+    Click(nullptr, {frame.left + 247, frame.top + 410}); // The system toolbar's folder button shows it.
+    REQUIRE(WaitUntil([&] { return popup.IsWindowVisible() != FALSE; }));
+
+    const RECT bounds = popup.WindowRect();
+    Click(nullptr, {bounds.left + 15, (bounds.top + bounds.bottom) / 2}); // Its first button.
+    REQUIRE(WaitUntil([&] { return gallery.Focus() == popup || ::IsChild(popup, gallery.Focus()); }));
+    PressKey(VK_ESCAPE);
+    CHECK(WaitUntil([&] { return !popup.IsWindowVisible(); }));
+}
