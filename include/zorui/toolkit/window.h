@@ -50,7 +50,7 @@ ZORUI_API HWND CreateWindowOfClass(const wchar_t* className, const CreationArgum
 
 /// A window's handle in the form that its window procedure receives. Only the low 32 bits of a handle are
 /// significant, and a 64-bit system may hand out one window both sign- and zero-extended (Wine's GetParent,
-/// GetWindow and GetAncestor zero-extend), so handles from different sources are compared in this form.
+/// GetWindow and GetTopWindow zero-extend), so handles from different sources are compared in this form.
 inline HWND CanonicalHandle(HWND window) {
     return static_cast<HWND>(LongToHandle(HandleToLong(window)));
 }
