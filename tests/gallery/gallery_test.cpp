@@ -7,6 +7,10 @@
 namespace {
 
 constexpr int kIndexId = 100;
+/// The toolbars page's system toolbar puts its folder button here, from the gallery window's top left corner.
+constexpr POINT kFolderButtonInFrame{247, 410};
+/// The toolbar popup's first button lies this far from the popup's left edge.
+constexpr int kFirstPopupButtonX = 15;
 
 class Gallery {
 public:
@@ -95,11 +99,11 @@ TEST_CASE("ESC closes the toolbar popup that has the focus") {
     const CWindow popup = ::FindWindowW(L"ZorTBPopWindow", nullptr);
     REQUIRE(popup);
     const RECT frame = gallery.Window().WindowRect();
-    Click(nullptr, {frame.left + 247, frame.top + 410}); // The system toolbar's folder button shows it.
+    Click(nullptr, {frame.left + kFolderButtonInFrame.x, frame.top + kFolderButtonInFrame.y}); // It shows the popup.
     REQUIRE(WaitUntil([&] { return popup.IsWindowVisible() != FALSE; }));
 
     const RECT bounds = popup.WindowRect();
-    Click(nullptr, {bounds.left + 15, (bounds.top + bounds.bottom) / 2}); // Its first button.
+    Click(nullptr, {bounds.left + kFirstPopupButtonX, (bounds.top + bounds.bottom) / 2});
     REQUIRE(WaitUntil([&] { return gallery.Focus() == popup || ::IsChild(popup, gallery.Focus()); }));
     PressKey(VK_ESCAPE);
     CHECK(WaitUntil([&] { return !popup.IsWindowVisible(); }));
