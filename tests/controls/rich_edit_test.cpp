@@ -227,7 +227,8 @@ TEST_CASE_FIXTURE(Fixture, "rich edit: the clear button shows with text, the dro
     CZorButtonEx& clear = *edit.GetClearButton();
     CHECK(clear.IsWindowVisible());
     CHECK_FALSE(drop.IsWindowVisible());
-    CHECK(edit.FindItem(clear) == 1);
+    CHECK(edit.FindItem(edit) == 0); // TAB from outside comes to the text first.
+    CHECK(edit.FindItem(clear) == 2);
     edit.Send(WM_KEYDOWN, VK_TAB);
     CHECK(clear.HasFocus());
 
