@@ -63,14 +63,15 @@ private:
     void AddLists(int top) {
         AddHeading({kMargin, top}, L"List boxes");
         constexpr DWORD kStyle = kControl | WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
-        m_list.Create(m_hWnd, Cell(0, top, kListHeight, L"Plain"), nullptr, kStyle, WS_EX_CLIENTEDGE);
+        // A list box shows no window text; screen readers read it as the list's name.
+        m_list.Create(m_hWnd, Cell(0, top, kListHeight, L"Plain"), L"Plain", kStyle, WS_EX_CLIENTEDGE);
         m_list.SetFont(Font());
         AddTopics(m_list);
         m_list.SetCurSel(2);
 
         const wchar_t* captions[] = {L"Check boxes", L"Three states", L"Disabled"};
         for (int index = 0; CZorCheckListBox & list : m_checkLists) {
-            list.Create(m_hWnd, Cell(index + 1, top, kListHeight, captions[index]), nullptr,
+            list.Create(m_hWnd, Cell(index + 1, top, kListHeight, captions[index]), captions[index],
                         kStyle | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, WS_EX_CLIENTEDGE);
             list.SetFont(Font());
             list.SetItemHeight(0, list.CalcMinimumItemHeight() + 2);

@@ -80,7 +80,8 @@ public:
         rolled.SetRolledHighlight(TRUE);
         AddPanel(Cell(2, 338), L"Favourites", L"While it floats, drag it by its title.");
 
-        m_floatButton.Create(m_hWnd, RectAt(TopLeft(Cell(2, 530)), {120, 25}), L"Float or dock", 0, 0, kFloatCommand);
+        m_floatButton.Create(m_hWnd, RectAt(TopLeft(Cell(2, 530)), {120, 25}), L"Float or dock",
+                             kChildWindowStyle | WS_TABSTOP, 0, kFloatCommand);
     }
 
     void Pose() override { ToggleFloating(); }

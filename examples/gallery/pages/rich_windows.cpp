@@ -100,7 +100,7 @@ private:
         m_toolTip.AddTool(tool, L"<b>Tool mode</b><br>The tip comes and goes by itself.");
 
         m_hintButton.Create(m_hWnd, RectAt({kHintAnchor.x - 60, kHintAnchor.y}, {120, 25}), L"Show a hint",
-                            kChildWindowStyle, 0, IDHELP);
+                            kChildWindowStyle | WS_TABSTOP, 0, IDHELP);
         m_hintButton.SetFont(Font());
         m_hint.Create(m_hWnd, TRUE, TRUE);
         m_hint.EnableClickHide(TRUE);

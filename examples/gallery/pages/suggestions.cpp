@@ -101,7 +101,7 @@ private:
     }
 
     void AddEdit(CZorUIRichEdit& edit, POINT at, const wchar_t* caption) {
-        AddCaption({at.x, at.y - 20}, caption);
+        AddLabel({at.x, at.y - 20}, caption);
         edit.Create(m_hWnd, RectAt(at, kEditSize), nullptr, kChildWindowStyle | WS_BORDER | ES_AUTOHSCROLL);
         edit.EnableFrame(TRUE);
         edit.SetFrameColor(CZorSkinMgrUILib::GetNormalBorderColor());
