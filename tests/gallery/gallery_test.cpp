@@ -1,9 +1,7 @@
 // The gallery as a user and a screen reader meet it: another process, driven by real input.
-#include "support/screen_reader.h"
-#include "support/testing.h"
+#include "gallery/program.h"
 
 #include <zorui/bars/tab_strip_protocol.h>
-#include <zorui/core/resource_module.h>
 
 #include <algorithm>
 
@@ -23,19 +21,6 @@ constexpr std::size_t kMostStops = 60;
 /// Pages that only draw: there is nothing on them to focus.
 constexpr const wchar_t* kPagesWithoutStops[] = {L"Bitmaps", L"Command bar", L"Markup", L"Skin", L"Text and shapes"};
 
-/// Where the keyboard is: a window, and the item in it that its accessible object reports as focused.
-struct Stop {
-    HWND window = nullptr;
-    LONG item = CHILDID_SELF;
-    bool operator==(const Stop&) const = default;
-};
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64]{};
-    ::GetClassNameW(window, name, std::size(name));
-    return name;
-}
-
 bool IsInColorPicker(HWND window) {
     return ClassOf(::GetParent(window)) == L"ZorColorPickerWnd";
 }
@@ -45,12 +30,14 @@ bool IsLeftUnnamed(const Stop& stop) {
     return (ClassOf(stop.window) == L"ZorTabCtrlRX" && stop.item == ZOR_TABRX_ACC_MORE) || IsInColorPicker(stop.window);
 }
 
-/// Enabled, shown and a TAB stop: a window that the walk has to come to.
+/// Enabled, shown, not clipped away by its parent, and a TAB stop: a window that the walk has to come to.
 bool IsTabStop(HWND window) {
-    const DWORD style = CWindow{window}.GetStyle();
     RECT bounds{};
+    RECT room{};
     ::GetWindowRect(window, &bounds);
-    return (style & WS_TABSTOP) && ::IsWindowVisible(window) && ::IsWindowEnabled(window) && !::IsRectEmpty(&bounds);
+    ::GetWindowRect(::GetParent(window), &room);
+    const bool inView = ::IntersectRect(&room, &room, &bounds) != FALSE;
+    return CWindow{window}.HasStyle(WS_TABSTOP) && ::IsWindowVisible(window) && ::IsWindowEnabled(window) && inView;
 }
 
 /// The TAB stops inside `parent`, but for those inside another: the walk comes to the outer one.
@@ -80,25 +67,11 @@ std::wstring NameOf(const Stop& stop) {
     return ClassOf(label) == L"Static" ? ScreenReader{label}.Name() : std::wstring{};
 }
 
-class Gallery {
+class Gallery : public Program {
 public:
-    explicit Gallery(const std::wstring& options) {
-        const std::wstring path = GetUILibResPath();
-        std::wstring command = L'"' + path.substr(0, path.rfind(L'\\')) + L"\\gallery.exe\" " + options;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION started{};
-        REQUIRE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                 &started));
-        m_process.reset(started.hProcess);
-        m_thread.reset(started.hThread);
-        m_threadId = started.dwThreadId;
-        REQUIRE(WaitUntil([&] { return Window().IsWindowVisible() && Focus(); }));
-    }
+    explicit Gallery(const std::wstring& options) : Program(L"gallery.exe", options, kWindowClass) {}
 
-    ~Gallery() { ::TerminateProcess(m_process.get(), EXIT_FAILURE); }
-
-    static CWindow Window() { return ::FindWindowW(L"ZorGallery", nullptr); }
+    static CWindow Window() { return ::FindWindowW(kWindowClass, nullptr); }
     static CWindow Index() { return Window().GetDlgItem(kIndexId); }
 
     /// The page that the index shows.
@@ -123,33 +96,6 @@ public:
         return title;
     }
 
-    HWND Focus() const {
-        GUITHREADINFO info{};
-        info.cbSize = sizeof info;
-        return ::GetGUIThreadInfo(m_threadId, &info) ? info.hwndFocus : nullptr;
-    }
-
-    /// Returns the window that the key has moved the focus to.
-    CWindow FocusAfter(WORD key, std::initializer_list<WORD> modifiers = {}) const {
-        const HWND before = Focus();
-        PressKey(key, modifiers);
-        CHECK(WaitUntil([&] { return Focus() && Focus() != before; }));
-        return Focus();
-    }
-
-    Stop FocusStop() const {
-        const HWND window = Focus();
-        return {window, ScreenReader{window}.Focus().value_or(CHILDID_SELF)};
-    }
-
-    /// Returns where the key has moved the keyboard to, within a window or to another.
-    Stop StopAfter(WORD key, std::initializer_list<WORD> modifiers = {}) const {
-        const Stop before = FocusStop();
-        PressKey(key, modifiers);
-        CHECK(WaitUntil([&] { return FocusStop().window && FocusStop() != before; }));
-        return FocusStop();
-    }
-
     /// From the index, with TAB, to the window of that class.
     CWindow TabTo(std::wstring_view className) const {
         for (std::size_t stop = 0; stop < kMostStops && ClassOf(Focus()) != className; ++stop) {
@@ -159,16 +105,8 @@ public:
         return Focus();
     }
 
-    DWORD ExitCode() const {
-        DWORD exitCode = STILL_ACTIVE;
-        CHECK(WaitUntil([&] { return ::GetExitCodeProcess(m_process.get(), &exitCode) && exitCode != STILL_ACTIVE; }));
-        return exitCode;
-    }
-
 private:
-    UniqueKernelHandle m_process;
-    UniqueKernelHandle m_thread;
-    DWORD m_threadId = 0;
+    static constexpr const wchar_t* kWindowClass = L"ZorGallery";
 };
 
 } // namespace
@@ -240,11 +178,14 @@ TEST_CASE("TAB walks every page, through named controls of the page, and back to
         bool trapped = false;
         doctest::String className;
         LONG item = CHILDID_SELF;
+        doctest::String trail;
         CAPTURE(className);
         CAPTURE(item);
+        CAPTURE(trail);
         for (Stop stop = gallery.StopAfter(VK_TAB); stop.window != index; stop = gallery.StopAfter(VK_TAB)) {
             className = Describe(ClassOf(stop.window));
             item = stop.item;
+            trail += Describe(NameOf(stop)) + ", ";
             CHECK(Gallery::IsOfPage(stop.window));
             CHECK((!NameOf(stop).empty() || IsLeftUnnamed(stop)));
             if (std::ranges::count(stops, stop) != 0) {

@@ -188,17 +188,8 @@ private:
         bar.SetMaxButtonWidth(110);
         bar.MoveWindow(RectAt({kMargin, top}, {399, bar.GetBarHeight()}));
         Fill(bar);
-        TakePartInTab(bar);
         bar.FlashButton(kMail, TRUE, FALSE);
         ::EnableWindow(bar.GetButtonWnd(kPeople), FALSE);
-    }
-
-    /// TAB looks for the bar's buttons inside it, and SPACE presses them.
-    static void TakePartInTab(CWindow bar) {
-        bar.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
-        for (HWND button = ::GetWindow(bar, GW_CHILD); button; button = ::GetWindow(button, GW_HWNDNEXT)) {
-            CWindow{button}.ModifyStyle(0, WS_TABSTOP);
-        }
     }
 
     void AddFloatingBar() {
@@ -235,7 +226,7 @@ private:
         m_tray.SetTrailingInset(&inset);
         for (const wchar_t* text : {L"Mute", L"Share", L"Leave"}) {
             CButton button;
-            button.Create(m_hWnd, RectOf({64, 26}), text, WS_CHILD | WS_TABSTOP, 0, kTrayButton);
+            button.Create(m_hWnd, RectOf({64, 26}), text, WS_CHILD, 0, kTrayButton);
             button.SetFont(Font());
             m_tray.AddWindow(button, m_tray.GetLeadingCount() < 2);
         }
