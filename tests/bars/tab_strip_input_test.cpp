@@ -190,11 +190,7 @@ TEST_CASE("tab strip: the more menu that Enter or Space opens stays up until ESC
     for (const WORD key : {VK_RETURN, VK_SPACE}) {
         CAPTURE(key);
         s.tabs.Send(ZOR_UM_KBNAV_FIRST, 0, ZOR_CHORD_SHIFT | ZOR_CHORD_TAB);
-        RunSteps({[key] { QueueKeys({key}); },
-                  [] {
-                      CHECK(OpenMenu());
-                      QueueKeys({VK_ESCAPE});
-                  }});
+        CHECK(MenuStaysUpAfter(key));
         CHECK(s.TakeLog().empty());
         CHECK(s.tabs.HasFocus());
         CHECK(s.tabs.GetCurrentFocusID() == ZOR_TABRX_ACC_MORE);

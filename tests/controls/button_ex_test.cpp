@@ -199,11 +199,7 @@ TEST_CASE_FIXTURE(Fixture, "button: a menu that its click opens from Enter or Sp
     for (const WORD key : {VK_RETURN, VK_SPACE}) {
         CAPTURE(key);
         button.SetFocus();
-        RunSteps({[key] { QueueKeys({key}); },
-                  [&] {
-                      CHECK(WindowShowing(menu.get()));
-                      QueueKeys({VK_ESCAPE});
-                  }});
+        CHECK(MenuStaysUpAfter(key));
         CHECK(chosen == std::vector<UINT>{0});
         chosen.clear();
         CHECK(button.HasFocus());

@@ -130,11 +130,7 @@ TEST_CASE("menu button: on a page with TAB stops and reflection, its keys open t
 
     for (const WORD key : {VK_RETURN, VK_SPACE, VK_DOWN}) {
         CAPTURE(key);
-        RunSteps({[key] { QueueKeys({key}); },
-                  [&] {
-                      CHECK(WindowShowing(menu.get()));
-                      QueueKeys({VK_ESCAPE});
-                  }});
+        CHECK(MenuStaysUpAfter(key));
         CHECK(senders == std::vector<HWND>{button});
         senders.clear();
         CHECK(button.HasFocus());
