@@ -102,10 +102,13 @@ BOOL CZorUIHtmlDrawer::OnSetCursor(const POINT* point) {
     return cursor != nullptr;
 }
 
-LRESULT CZorUIHtmlDrawer::OnKeyDown(UINT, WPARAM key, LPARAM, BOOL*) {
+LRESULT CZorUIHtmlDrawer::OnKeyDown(UINT, WPARAM key, LPARAM keyData, BOOL*) {
     if (key == VK_TAB) {
         FocusSingleLink();
-    } else if (key == VK_RETURN || key == VK_SPACE) {
+    } else if ((key == VK_RETURN || key == VK_SPACE) && m_engine->links.Has(0)) {
+        if (::IsWindow(m_engine->owner)) {
+            RemoveCharactersOfKey(m_engine->owner, keyData);
+        }
         ActivateLink(0);
     }
     return 0;

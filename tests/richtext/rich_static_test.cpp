@@ -1,3 +1,5 @@
+#include "access/navigation_fixture.h"
+#include "menus/menu_testing.h"
 #include "support/testing.h"
 
 #include <zorui/richtext/rich_static.h>
@@ -71,6 +73,22 @@ TEST_CASE("rich static: links report clicks and Enter until an empty text clears
     CHECK(Canvas::AsShown(f.text).Count(kWhite) == 200 * 100);
     Click(f.text, kOnFirstWord);
     CHECK(f.host.Take(kLinkMessage).empty());
+}
+
+TEST_CASE("rich static: a menu that the host opens for a link's Enter or Space stays up until ESC") {
+    const ScopedKeyboardHook hook;
+    Fixture f{kLink};
+    Click(f.text, kOnFirstWord);
+    const UniqueMenu menu = MakeMenu({{L"Copy link", 1}});
+    f.host.On(kLinkMessage, [&](Message&) {
+        const POINT below = f.text.ToScreen(POINT{0, 20});
+        return ::TrackPopupMenu(menu.get(), TPM_RETURNCMD, below.x, below.y, 0, f.host, nullptr);
+    });
+    for (const WORD key : {VK_RETURN, VK_SPACE}) {
+        CAPTURE(key);
+        CHECK(MenuStaysUpAfter(key));
+        CHECK(f.text.HasFocus());
+    }
 }
 
 TEST_CASE("rich static: a selection survives repaints and is copied by Ctrl+C") {

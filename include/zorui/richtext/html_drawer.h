@@ -187,8 +187,9 @@ public:
     void OnLButtonUp(const POINT* point);
     /// Selects the whole run at the point.
     void OnLButtonDblClk(const POINT* point);
-    /// Enter and Space activate the first link, Tab focuses a single one. Returns 0 and leaves `handled` alone.
-    LRESULT OnKeyDown(UINT message, WPARAM key, LPARAM lParam = 0, BOOL* handled = nullptr);
+    /// Enter and Space activate the first link, after taking the key's characters out of the owner's queue;
+    /// Tab focuses a single link. Returns 0 and leaves `handled` alone.
+    LRESULT OnKeyDown(UINT message, WPARAM key, LPARAM keyData = 0, BOOL* handled = nullptr);
     void OnSetFocus(WPARAM wParam = 0, LPARAM lParam = 0);
     void OnKillFocus();
 

@@ -81,7 +81,8 @@ BOOL CZorUIRichStatic::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam,
         .On(WM_KILLFOCUS, &CZorUIRichStatic::OnKillFocus)
         .Observe(WM_MOUSEACTIVATE, [this] { SetFocus(); })
         .On(WM_COPY, [this] { GetDrawer().CopySelection(); })
-        .On(WM_KEYDOWN, [this](const Message& message) { return GetDrawer().OnKeyDown(message.id, message.Key()); })
+        .On(WM_KEYDOWN,
+            [this](const Message& message) { return GetDrawer().OnKeyDown(message.id, message.Key(), message.lParam); })
         .On(WM_CHAR, &CZorUIRichStatic::OnChar)
         .Chain<CZorUIRichWndMap>()
         .Observe(WM_CREATE, &CZorUIRichStatic::_Init)
