@@ -1,3 +1,4 @@
+#include "support/skins.h"
 #include "support/testing.h"
 
 #include <zorui/richtext/rich_static.h>
@@ -86,6 +87,30 @@ TEST_CASE("rich static: a selection survives repaints and is copied by Ctrl+C") 
     CHECK(ViewOf(static_cast<wchar_t*>(::GlobalLock(data))) == L"selected");
     ::GlobalUnlock(data);
     ::CloseClipboard();
+}
+
+TEST_CASE("rich static: a double-clicked run is highlighted where its glyphs stood") {
+    const ScopedUIStyle style{UIStyle::kClassic};
+    Fixture f{L"the meeting is <font color=red>recorded</font>."};
+    f.text.EnableSelection(TRUE);
+    const Canvas plain = Canvas::OfClient(f.text);
+    const RECT line = plain.BoundsOfAllBut(kWhite);
+
+    DoubleClick(f.text, {line.left + 2, CenterOf(line).y});
+    f.text.Send(WM_CHAR, 3);
+    REQUIRE(::OpenClipboard(f.host));
+    CHECK(ViewOf(static_cast<wchar_t*>(::GlobalLock(::GetClipboardData(CF_UNICODETEXT)))) == L"the meeting is ");
+    ::GlobalUnlock(::GetClipboardData(CF_UNICODETEXT));
+    ::CloseClipboard();
+
+    const Canvas selected = Canvas::AsShown(f.text);
+    const RECT band = selected.BoundsOf(::GetSysColor(COLOR_HIGHLIGHT));
+    REQUIRE_FALSE(IsEmpty(band));
+    const RECT before{line.left, line.top, band.left, line.bottom};
+    const RECT after{band.right, line.top, line.right, line.bottom};
+    CHECK(selected.InkColumns(kWhite, before) == plain.InkColumns(kWhite, before));
+    CHECK(selected.InkColumns(::GetSysColor(COLOR_HIGHLIGHT), band) == plain.InkColumns(kWhite, band));
+    CHECK(selected.InkColumns(kWhite, after) == plain.InkColumns(kWhite, after));
 }
 
 TEST_CASE("rich static: the context menu offers only Copy, grey while nothing is selected") {

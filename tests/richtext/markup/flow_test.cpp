@@ -185,8 +185,8 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: a colour moves no glyph") {
     for (const auto& [plain, coloured] : cases) {
         CAPTURE(std::wstring{coloured});
         Draw(plain);
-        const std::vector<int> columns = InkColumns(canvas);
+        const std::vector<int> columns = canvas.InkColumns();
         Draw(coloured);
-        CHECK(InkColumns(canvas) == columns);
+        CHECK(canvas.InkColumns() == columns);
     }
 }

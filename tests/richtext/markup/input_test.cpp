@@ -216,10 +216,10 @@ TEST_CASE_FIXTURE(HostedMarkup, "markup: a highlighted selection leaves every gl
     for (const wchar_t* markup : {L"the meeting is recorded.", L"the meeting is <font color=red>recorded</font>."}) {
         CAPTURE(std::wstring{markup});
         Draw(markup);
-        const std::vector<int> plain = InkColumns(canvas, kWhite, line);
+        const std::vector<int> plain = canvas.InkColumns(kWhite, line);
         CHECK(Drag({0, 5}, {line.right + 10, 5}) == L"the meeting is recorded.");
         Repaint();
-        CHECK(InkColumns(canvas, ::GetSysColor(COLOR_HIGHLIGHT), line) == plain);
+        CHECK(canvas.InkColumns(::GetSysColor(COLOR_HIGHLIGHT), line) == plain);
     }
 }
 

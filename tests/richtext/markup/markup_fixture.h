@@ -43,21 +43,6 @@ inline std::wstring Repeated(std::wstring_view text, int count) {
     return result;
 }
 
-/// The columns of `area` in which some pixel is not `background`: where glyphs landed, whatever their colour.
-inline std::vector<int> InkColumns(const Canvas& canvas, COLORREF background, const RECT& area) {
-    std::vector<int> columns;
-    for (int x = area.left; x < area.right; ++x) {
-        if (canvas.Count(background, {x, area.top, x + 1, area.bottom}) < Height(area)) {
-            columns.push_back(x);
-        }
-    }
-    return columns;
-}
-
-inline std::vector<int> InkColumns(const Canvas& canvas) {
-    return InkColumns(canvas, kWhite, canvas.Bounds());
-}
-
 /// `<ilst index=0>` to `<ilst index=2>` are red, green and blue squares of 10 pixels.
 struct MarkupFixture {
     MarkupFixture() { drawer.SetImageList(images.get()); }
