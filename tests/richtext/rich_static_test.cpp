@@ -33,6 +33,15 @@ struct Fixture {
     CZorUIRichStatic text;
 };
 
+std::wstring ClipboardText(HWND owner) {
+    REQUIRE(::OpenClipboard(owner));
+    const HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
+    const std::wstring text{ViewOf(static_cast<wchar_t*>(::GlobalLock(data)))};
+    ::GlobalUnlock(data);
+    ::CloseClipboard();
+    return text;
+}
+
 } // namespace
 
 TEST_CASE("rich static: the background is the colour of the parent's brush, if that has one") {
@@ -82,11 +91,7 @@ TEST_CASE("rich static: a selection survives repaints and is copied by Ctrl+C") 
     f.text.RedrawWindow();
     f.text.Send(WM_CHAR, 3);
 
-    REQUIRE(::OpenClipboard(f.host));
-    const HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
-    CHECK(ViewOf(static_cast<wchar_t*>(::GlobalLock(data))) == L"selected");
-    ::GlobalUnlock(data);
-    ::CloseClipboard();
+    CHECK(ClipboardText(f.host) == L"selected");
 }
 
 TEST_CASE("rich static: a double-clicked run is highlighted where its glyphs stood") {
@@ -98,10 +103,7 @@ TEST_CASE("rich static: a double-clicked run is highlighted where its glyphs sto
 
     DoubleClick(f.text, {line.left + 2, CenterOf(line).y});
     f.text.Send(WM_CHAR, 3);
-    REQUIRE(::OpenClipboard(f.host));
-    CHECK(ViewOf(static_cast<wchar_t*>(::GlobalLock(::GetClipboardData(CF_UNICODETEXT)))) == L"the meeting is ");
-    ::GlobalUnlock(::GetClipboardData(CF_UNICODETEXT));
-    ::CloseClipboard();
+    CHECK(ClipboardText(f.host) == L"the meeting is ");
 
     const Canvas selected = Canvas::AsShown(f.text);
     const RECT band = selected.BoundsOf(::GetSysColor(COLOR_HIGHLIGHT));
