@@ -1,5 +1,6 @@
 #include "access/navigation_fixture.h"
 #include "menus/menu_testing.h"
+#include "support/skins.h"
 #include "support/testing.h"
 
 #include <zorui/richtext/rich_static.h>
@@ -33,6 +34,15 @@ struct Fixture {
     HostWindow host;
     CZorUIRichStatic text;
 };
+
+std::wstring ClipboardText(HWND owner) {
+    REQUIRE(::OpenClipboard(owner));
+    const HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
+    const std::wstring text{ViewOf(static_cast<wchar_t*>(::GlobalLock(data)))};
+    ::GlobalUnlock(data);
+    ::CloseClipboard();
+    return text;
+}
 
 } // namespace
 
@@ -99,11 +109,28 @@ TEST_CASE("rich static: a selection survives repaints and is copied by Ctrl+C") 
     f.text.RedrawWindow();
     f.text.Send(WM_CHAR, 3);
 
-    REQUIRE(::OpenClipboard(f.host));
-    const HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
-    CHECK(ViewOf(static_cast<wchar_t*>(::GlobalLock(data))) == L"selected");
-    ::GlobalUnlock(data);
-    ::CloseClipboard();
+    CHECK(ClipboardText(f.host) == L"selected");
+}
+
+TEST_CASE("rich static: a double-clicked run is highlighted where its glyphs stood") {
+    const ScopedUIStyle style{UIStyle::kClassic};
+    Fixture f{L"the meeting is <font color=red>recorded</font>."};
+    f.text.EnableSelection(TRUE);
+    const Canvas plain = Canvas::OfClient(f.text);
+    const RECT line = plain.BoundsOfAllBut(kWhite);
+
+    DoubleClick(f.text, {line.left + 2, CenterOf(line).y});
+    f.text.Send(WM_CHAR, 3);
+    CHECK(ClipboardText(f.host) == L"the meeting is ");
+
+    const Canvas selected = Canvas::AsShown(f.text);
+    const RECT band = selected.BoundsOf(::GetSysColor(COLOR_HIGHLIGHT));
+    REQUIRE_FALSE(IsEmpty(band));
+    const RECT before{line.left, line.top, band.left, line.bottom};
+    const RECT after{band.right, line.top, line.right, line.bottom};
+    CHECK(selected.InkColumns(kWhite, before) == plain.InkColumns(kWhite, before));
+    CHECK(selected.InkColumns(::GetSysColor(COLOR_HIGHLIGHT), band) == plain.InkColumns(kWhite, band));
+    CHECK(selected.InkColumns(kWhite, after) == plain.InkColumns(kWhite, after));
 }
 
 TEST_CASE("rich static: the context menu offers only Copy, grey while nothing is selected") {
