@@ -190,6 +190,28 @@ TEST_CASE("rich static: the tooltip keeps its width when it is remade, and a tra
     CHECK_FALSE(tip.IsWindowVisible());
 }
 
+TEST_CASE("rich static: a link stops looking hot, and its tip goes, when the mouse leaves for another control") {
+    const RECT linkRow{0, 0, 200, 24};
+    for (const BOOL tracking : {FALSE, TRUE}) {
+        CAPTURE(tracking);
+        ParkCursor();
+        Fixture f{kLink};
+        f.text.SetTrackTip(tracking);
+        f.text.SetTipDelayTime(TTDT_INITIAL, 1);
+        const CWindow other = CButton{}.Create(f.host, {260, 10, 360, 40}, L"Other", kChildWindowStyle);
+        const CWindow tip = f.text.GetToolTipWnd();
+        const Canvas before = Canvas::AsShown(f.text);
+
+        MoveMouse(f.text, kOnFirstWord);
+        MoveMouse(f.text, {kOnFirstWord.x + 1, kOnFirstWord.y}); // The first move only wakes an idle tip.
+        REQUIRE(WaitUntil([&] { return tip.IsWindowVisible(); }));
+        CHECK(Canvas::AsShown(f.text).Count(kBlue, linkRow) > before.Count(kBlue, linkRow));
+
+        MoveMouse(other, {50, 15});
+        CHECK(WaitUntil([&] { return !tip.IsWindowVisible() && Canvas::AsShown(f.text).SameColorsAs(before); }));
+    }
+}
+
 TEST_CASE("rich static: it wants every key but TAB") {
     Fixture f{kLink, WS_TABSTOP};
     f.text.SetFocus();

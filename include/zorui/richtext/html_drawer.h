@@ -183,6 +183,8 @@ public:
     BOOL OnSetCursor(const POINT* point);
     void OnLButtonDown(const POINT* point);
     void OnMouseMove(const POINT* point);
+    /// The mouse has left the window: the hot link ends as when the mouse leaves it inside the window.
+    void OnMouseLeave();
     /// Activates the link at the point and ends a drag.
     void OnLButtonUp(const POINT* point);
     /// Selects the whole run at the point.

@@ -92,7 +92,7 @@ BOOL CZorUIRichStatic::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam,
         .Observe(WM_MOUSEMOVE, &CZorUIRichStatic::OnMouseMove)
         .OnNotify(TTN_GETDISPINFOW, &CZorUIRichStatic::OnTipTextRequest)
         .Chain<CZorMouseHover>()
-        .On(WM_MOUSELEAVE, &CZorUIRichStatic::HideTrackTip)
+        .On(WM_MOUSELEAVE, &CZorUIRichStatic::HideLinkTip)
         .On(WM_GETDLGCODE, &CZorUIRichStatic::OnGetDialogCode)
         .On(WM_CONTEXTMENU, &CZorUIRichStatic::OnContextMenu)
         .On({WM_DRAWITEM, WM_MEASUREITEM}, &CZorPopupMenu::OnOwnerDraw)
