@@ -10,6 +10,17 @@
 using namespace zorui;
 using namespace zorui::markup;
 
+namespace {
+
+/// The repaint request tells the host which link is hot now.
+void SetHotLink(Engine& engine, int hotLink) {
+    if (std::exchange(engine.hotLink, hotLink) != hotLink) {
+        engine.RequestRepaint(hotLink);
+    }
+}
+
+} // namespace
+
 int CZorUIHtmlDrawer::HitTestLink(const POINT* point) const {
     return m_engine->links.HitTest(point);
 }
@@ -92,20 +103,24 @@ BOOL CZorUIHtmlDrawer::OnSetCursor(const POINT* point) {
         cursor = ::LoadCursorW(nullptr, IDC_IBEAM);
     }
 
-    const int hotLink = link ? link->number : ZOR_HTML_NO_HOT_LINK;
-    if (std::exchange(m_engine->hotLink, hotLink) != hotLink) {
-        m_engine->RequestRepaint(hotLink);
-    }
+    SetHotLink(*m_engine, link ? link->number : ZOR_HTML_NO_HOT_LINK);
     if (cursor) {
         ::SetCursor(cursor);
     }
     return cursor != nullptr;
 }
 
-LRESULT CZorUIHtmlDrawer::OnKeyDown(UINT, WPARAM key, LPARAM, BOOL*) {
+void CZorUIHtmlDrawer::OnMouseLeave() {
+    SetHotLink(*m_engine, ZOR_HTML_NO_HOT_LINK);
+}
+
+LRESULT CZorUIHtmlDrawer::OnKeyDown(UINT, WPARAM key, LPARAM keyData, BOOL*) {
     if (key == VK_TAB) {
         FocusSingleLink();
-    } else if (key == VK_RETURN || key == VK_SPACE) {
+    } else if ((key == VK_RETURN || key == VK_SPACE) && m_engine->links.Has(0)) {
+        if (::IsWindow(m_engine->owner)) {
+            RemoveCharactersOfKey(m_engine->owner, keyData);
+        }
         ActivateLink(0);
     }
     return 0;

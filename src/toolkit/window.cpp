@@ -55,6 +55,14 @@ HWND CreateWindowOfClass(const wchar_t* className, const CreationArguments& argu
                              arguments.param);
 }
 
+void RemoveCharactersOfKey(HWND window, LPARAM keyData) {
+    // A character carries the data of the key-down that it was made of.
+    MSG pending;
+    while (::PeekMessageW(&pending, window, WM_CHAR, WM_CHAR, PM_NOREMOVE) && pending.lParam == keyData) {
+        ::PeekMessageW(&pending, window, WM_CHAR, WM_CHAR, PM_REMOVE);
+    }
+}
+
 POINT CursorPosition() {
     POINT position{};
     ::GetCursorPos(&position);

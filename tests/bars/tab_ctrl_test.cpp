@@ -46,8 +46,10 @@ public:
 
 /// Tabs of 80 pixels with the ids 10, 11, ..., each with a page.
 struct PagedTabs {
-    explicit PagedTabs(int count, int faceCount = 12) : faces(MakeFaces(faceCount)) {
-        tabs.Create(host, {20, 10, 420, 210}, nullptr, 0, 0, 7);
+    static constexpr RECT kBounds{20, 10, 420, 210};
+
+    explicit PagedTabs(int count, int faceCount = 12, const RECT& bounds = kBounds) : faces(MakeFaces(faceCount)) {
+        tabs.Create(host, bounds, nullptr, 0, 0, 7);
         tabs.SetTabBkImageList(faces.get());
         tabs.SetTabFixedSize(80, 24);
         for (int index = 0; index < count; ++index) {
@@ -55,6 +57,12 @@ struct PagedTabs {
             tabs.AddTab(10 + index, L"Tab", pages.back());
         }
         host.TakeNotifications();
+    }
+
+    RECT ViewRect() const {
+        RECT view{};
+        tabs.GetViewRect(&view);
+        return view;
     }
 
     RECT TabRect(int index) const {
@@ -178,6 +186,27 @@ TEST_CASE("paged tabs: mouse and keys select enabled tabs and show their pages")
     f.tabs.EnableTab(2, FALSE);
     f.tabs.EnableTab(3, FALSE);
     CHECK(f.tabs.Send(ZOR_UM_KBNAV_NEXT, 0, ZOR_CHORD_CTRLTAB) == 0);
+}
+
+TEST_CASE("paged tabs: every page follows a resize, so a tab selected later shows its page in the view") {
+    PagedTabs f{2, 12, RECT{}};
+    f.tabs.SetActivateTab(0);
+    f.tabs.MoveWindow(PagedTabs::kBounds);
+    for (const int index : {1, 0}) {
+        CAPTURE(index);
+        Click(f.tabs, CenterOf(f.TabRect(index)));
+        CHECK(f.ShownPages() == std::vector{index});
+        CHECK(f.pages[index].RectInParent() == f.ViewRect());
+        Click(f.pages[index], CenterOf(f.pages[index].ClientRect()));
+        CHECK(f.host.TakeCommands() == std::vector<WORD>{BN_CLICKED});
+    }
+
+    const auto taller = MakeImageList({12, 40}, {kRed, kRed, kRed});
+    f.tabs.SetTabBkImageList(taller.get());
+    f.tabs.Send(ZOR_UM_TAB_ITEMCHANGED);
+    CHECK(f.ViewRect().top == PagedTabs::kBounds.top + 40 + 5);
+    CHECK(f.pages[1].RectInParent() == f.ViewRect());
+    CHECK(f.ShownPages() == std::vector{0});
 }
 
 TEST_CASE("paged tabs: the selection follows its tab when another is removed") {

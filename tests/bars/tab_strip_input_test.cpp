@@ -1,3 +1,4 @@
+#include "access/navigation_fixture.h"
 #include "bars/tab_strip_fixture.h"
 #include "menus/menu_testing.h"
 
@@ -173,6 +174,30 @@ TEST_CASE("tab strip: an overflow entry has a menu that closes its tab") {
                   QueueKeys({VK_DOWN, VK_RETURN});
               }});
     CHECK(s.TakeLog() == L"close? e, removed e");
+}
+
+TEST_CASE("tab strip: the more menu that Enter or Space opens stays up until ESC gives the button back") {
+    const ScopedKeyboardHook hook;
+    Strip s{L"abcdef"};
+    s.Select(L'b');
+    const RECT more = s.tabs.GetMoreRect();
+    const auto focusMarkShown = [&] {
+        // The mark inverts the button's own picture along a dotted frame.
+        const Canvas picture = Canvas::AsShown(s.tabs);
+        const COLORREF face = picture.At(CenterOf(more)).value;
+        return picture.Count(RGB(255 - GetRValue(face), 255 - GetGValue(face), 255 - GetBValue(face)), more) > 0;
+    };
+    for (const WORD key : {VK_RETURN, VK_SPACE}) {
+        CAPTURE(key);
+        s.tabs.Send(ZOR_UM_KBNAV_FIRST, 0, ZOR_CHORD_SHIFT | ZOR_CHORD_TAB);
+        CHECK(MenuStaysUpAfter(key));
+        CHECK(s.TakeLog().empty());
+        CHECK(s.tabs.HasFocus());
+        CHECK(s.tabs.GetCurrentFocusID() == ZOR_TABRX_ACC_MORE);
+        CHECK(focusMarkShown());
+        s.host.SetFocus();
+        CHECK_FALSE(focusMarkShown());
+    }
 }
 
 TEST_CASE("tab strip: TAB stops at the selected tab and the more button, and the focus returns to where it was") {

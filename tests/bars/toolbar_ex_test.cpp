@@ -1,3 +1,5 @@
+#include "access/navigation_fixture.h"
+#include "menus/menu_testing.h"
 #include "support/screen_reader.h"
 #include "support/testing.h"
 
@@ -156,6 +158,23 @@ TEST_CASE_FIXTURE(Fixture, "toolbar ex: keys act on a usable focus button, and T
     CHECK(bar.Send(ZOR_UM_KBNAV_NEXT, 0, ZOR_CHORD_TAB) == 0);
     bar.SetWrapFocus(TRUE);
     CHECK(bar.NextFocusable(2, TRUE) == 0);
+}
+
+TEST_CASE_FIXTURE(Fixture, "toolbar ex: a menu that the host opens for Enter or Space on a button stays up until ESC") {
+    const ScopedKeyboardHook hook;
+    Create();
+    const UniqueMenu menu = MakeMenu({{L"Open", 1}});
+    host.OnNotify(ZOR_NM_TOOLBAR_CLICK, [&](Message&) {
+        const POINT below = bar.ToScreen(POINT{0, 28});
+        return ::TrackPopupMenu(menu.get(), TPM_RETURNCMD, below.x, below.y, 0, host, nullptr);
+    });
+    bar.Send(ZOR_UM_KBNAV_FIRST, 0, ZOR_CHORD_TAB);
+    REQUIRE(Focus() == 0);
+    for (const WORD key : {VK_RETURN, VK_SPACE}) {
+        CAPTURE(key);
+        CHECK(MenuStaysUpAfter(key));
+        CHECK(bar.HasFocus());
+    }
 }
 
 TEST_CASE_FIXTURE(Fixture, "toolbar ex: slots hold a created combo box or the host's window") {

@@ -1,3 +1,5 @@
+#include "access/navigation_fixture.h"
+#include "menus/menu_testing.h"
 #include "support/screen_reader.h"
 #include "support/skins.h"
 #include "support/testing.h"
@@ -183,6 +185,26 @@ TEST_CASE_FIXTURE(Fixture,
     CHECK(::IsDialogMessageW(host, &enter));
     CHECK(host.TakeCommands() == Codes{BN_CLICKED});
     CHECK(receiver.TakeCommands().empty());
+}
+
+TEST_CASE_FIXTURE(Fixture, "button: a menu that its click opens from Enter or Space stays up until ESC") {
+    const ScopedKeyboardHook hook;
+    const UniqueMenu menu = MakeMenu({{L"First", 1}, {L"Second", 2}});
+    std::vector<UINT> chosen;
+    host.On(WM_COMMAND, [&](Message&) {
+        const POINT below = button.ToScreen(POINT{0, Height(kBounds)});
+        return chosen.emplace_back(::TrackPopupMenu(menu.get(), TPM_RETURNCMD, below.x, below.y, 0, host, nullptr));
+    });
+    ParkCursor();
+    for (const WORD key : {VK_RETURN, VK_SPACE}) {
+        CAPTURE(key);
+        button.SetFocus();
+        CHECK(MenuStaysUpAfter(key));
+        CHECK(chosen == std::vector<UINT>{0});
+        chosen.clear();
+        CHECK(button.HasFocus());
+        CHECK(Face() == kGreen);
+    }
 }
 
 TEST_CASE("button: hidden focus cues keep the normal face in UI style 2") {

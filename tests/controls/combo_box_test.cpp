@@ -1,3 +1,5 @@
+#include "access/navigation_fixture.h"
+#include "menus/menu_testing.h"
 #include "support/testing.h"
 
 #include <zorui/access/navigation_messages.h>
@@ -280,6 +282,24 @@ TEST_CASE("zoom picker: a click and three keys ask the parent, and TAB is handed
     host.SetFocus();
     CHECK(picker.Send(ZOR_UM_KBNAV_FIRST) == TRUE);
     CHECK(picker.HasFocus());
+}
+
+TEST_CASE("zoom picker: the menu that the parent opens for Enter or Space stays up until ESC") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    CZorZoomPickerWnd picker;
+    picker.Create(host, {0, 0, 80, 20});
+    const UniqueMenu levels = MakeMenu({{L"100%", 1}, {L"200%", 2}});
+    host.On(WM_COMMAND, [&](Message&) {
+        const POINT below = picker.ToScreen(POINT{0, 20});
+        return ::TrackPopupMenu(levels.get(), TPM_RETURNCMD, below.x, below.y, 0, host, nullptr);
+    });
+    for (const WORD key : {VK_RETURN, VK_SPACE}) {
+        CAPTURE(key);
+        picker.SetFocus();
+        CHECK(MenuStaysUpAfter(key));
+        CHECK(picker.HasFocus());
+    }
 }
 
 TEST_CASE("zoom picker: the arrow box lights up, but not when disabled") {

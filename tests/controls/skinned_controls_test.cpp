@@ -1,3 +1,5 @@
+#include "access/navigation_fixture.h"
+#include "menus/menu_testing.h"
 #include "support/skins.h"
 #include "support/testing.h"
 
@@ -14,6 +16,34 @@ constexpr POINT kInside{70, 15};
 UniqueImageList FacesOf(COLORREF color) {
     return MakeImageList({12, 12}, std::vector(ZOR_BUTTON_STATE_COUNT, color));
 }
+
+/// A page as hosts build one: its children are the stops of TAB, and it reflects what they report, after
+/// its own handlers have seen it.
+class Page : public CWindowImpl<> {
+public:
+    explicit Page(HWND parent) {
+        Create(parent, {0, 0, 400, 300}, nullptr, kChildWindowStyle, WS_EX_CONTROLPARENT);
+        m_tabStops.SetFlags(ZOR_KBNAV_CYCLE);
+    }
+    Page(const Page&) = delete;
+    ~Page() override { DestroyWindow(); }
+
+    void AddStop(HWND child) { m_tabStops.AddItem(child); }
+
+    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD mapId) override {
+        return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+            .Chain(m_tabStops)
+            .Observe(WM_COMMAND, [this](Message& message) { onCommand(message); })
+            .ReflectNotifications()
+            .Handled();
+    }
+
+    std::function<void(Message&)> onCommand = [](Message&) {};
+
+private:
+    CZorUIKeyboardNavigateContainerTABMap m_tabStops{this};
+};
 
 } // namespace
 
@@ -73,6 +103,41 @@ TEST_CASE("menu button: a key is one click, with or without the dialog manager")
         CHECK(clicksFor(VK_DOWN, inDialog) == 1);
         CHECK(clicksFor(VK_UP, inDialog) == 0);
     }
+}
+
+TEST_CASE("menu button: on a page with TAB stops and reflection, its keys open the page's menu") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    Page page{host};
+    CZorUIControlButton before;
+    before.Create(page, kBounds, L"Before");
+    CZorUIControlButtonMenu button;
+    button.Create(page, {10, 50, 150, 80}, L"Menu");
+    page.AddStop(before);
+    page.AddStop(button);
+    const UniqueMenu menu = MakeMenu({{L"First", 1}});
+    std::vector<HWND> senders;
+    page.onCommand = [&](const Message& message) {
+        senders.push_back(message.Control());
+        const POINT below = button.ToScreen(POINT{0, 30});
+        ::TrackPopupMenu(menu.get(), TPM_RETURNCMD, below.x, below.y, 0, page, nullptr);
+    };
+    ParkCursor();
+    before.SetFocus();
+    PressKey(VK_TAB);
+    REQUIRE(button.HasFocus());
+    const Canvas focused = Canvas::AsShown(button);
+
+    for (const WORD key : {VK_RETURN, VK_SPACE, VK_DOWN}) {
+        CAPTURE(key);
+        CHECK(MenuStaysUpAfter(key));
+        CHECK(senders == std::vector<HWND>{button});
+        senders.clear();
+        CHECK(button.HasFocus());
+        CHECK(Canvas::AsShown(button).SameColorsAs(focused));
+    }
+    host.SetFocus();
+    CHECK_FALSE(Canvas::AsShown(button).SameColorsAs(focused));
 }
 
 TEST_CASE("skinned boxes and lists take their look when created and when subclassing") {

@@ -1,5 +1,6 @@
 #include "framed_window.h"
 
+#include <zorui/access/keyboard_hook.h>
 #include <zorui/c_api.h>
 #include <zorui/core/resource_module.h>
 #include <zorui/core/skin_manager.h>
@@ -185,6 +186,31 @@ TEST_CASE("message box: the keyboard reaches every button") {
         CHECK(CZorMessageBox::MessageBox(owner, L"Text", L"", MB_YESNOCANCEL, nullptr, {}, kNo) == row.command);
         PumpMessages();
     }
+}
+
+TEST_CASE("message box: ESC presses Cancel, or OK where that is alone, and does nothing in a Yes/No box") {
+    const struct {
+        UINT style;
+        int command;
+    } cases[] = {{MB_OK, IDOK},    {MB_ABORTRETRYIGNORE, IDOK}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNOCANCEL, IDCANCEL},
+                 {MB_YESNO, IDNO}, {MB_RETRYCANCEL, IDNO}};
+    REQUIRE(InstallKeyboardHook());
+    BoxOwner owner;
+    // The dialog's loop goes idle only once it has handled the key; a box still open then is answered No.
+    owner.On(WM_ENTERIDLE, [](Message& message) {
+        CWindow{message.LParamAs<HWND>()}.Post(WM_COMMAND, kNo);
+        return 0;
+    });
+    for (const auto& [style, command] : cases) {
+        CAPTURE(style);
+        owner.WhenOpen([](CWindow) {
+            QueueKey(VK_ESCAPE, true);
+            QueueKey(VK_ESCAPE, false);
+        });
+        CHECK(CZorMessageBox::MessageBox(owner, L"Text", L"", style) == command);
+        PumpMessages();
+    }
+    UninstallKeyboardHook();
 }
 
 TEST_CASE("message box: the library's own styles and arguments") {

@@ -1,5 +1,7 @@
 #include "support/testing.h"
 
+#include "access/navigation_fixture.h"
+#include "menus/menu_testing.h"
 #include "support/screen_reader.h"
 #include "support/skins.h"
 
@@ -178,6 +180,23 @@ TEST_CASE_FIXTURE(Title, "panel title: clicks and keys reach the parent") {
     CHECK(host.Take(WM_LBUTTONDOWN).size() == 1);
     CHECK(host.Take(ZOR_UM_PANELCONTAINER_STARTDRAG).size() == 1);
     CHECK(host.Take(ZOR_UM_PANELCONTAINER_EXPANDCOLLAPSE).size() == 1);
+}
+
+TEST_CASE_FIXTURE(Title, "panel title: a menu that an item opens for Enter or Space stays up until ESC") {
+    const ScopedKeyboardHook hook;
+    Click(title, kOnSecondItem);
+    ParkCursor();
+    const UniqueMenu menu = MakeMenu({{L"Hide", 1}});
+    host.OnNotify(ZOR_NM_PANELTITLE_ITEMCLICK, [&](Message&) {
+        const POINT below = title.ToScreen(kOnSecondItem);
+        return ::TrackPopupMenu(menu.get(), TPM_RETURNCMD, below.x, below.y, 0, host, nullptr);
+    });
+    for (const WORD key : {VK_RETURN, VK_SPACE}) {
+        CAPTURE(key);
+        CHECK(MenuStaysUpAfter(key));
+        CHECK(title.HasFocus());
+        CHECK(second.state == ZOR_PANELITEM_FOCUSED);
+    }
 }
 
 TEST_CASE_FIXTURE(Title, "panel title: items follow mouse and focus, but a disabled one stays disabled") {

@@ -109,4 +109,16 @@ inline void RunSteps(std::vector<std::function<void()>> steps) {
     ::KillTimer(nullptr, timer);
 }
 
+/// Presses the key on the focus, whose action opens a popup menu. True when a menu is still up once the
+/// queue has run dry; ESC then closes it.
+inline bool MenuStaysUpAfter(WORD key) {
+    bool shown = false;
+    RunSteps({[key] { QueueKeys({key}); },
+              [&] {
+                  shown = ::IsWindowVisible(::FindWindowW(L"#32768", nullptr)) != FALSE;
+                  QueueKeys({VK_ESCAPE});
+              }});
+    return shown;
+}
+
 } // namespace testing

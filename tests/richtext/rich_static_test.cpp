@@ -1,3 +1,6 @@
+#include "access/navigation_fixture.h"
+#include "menus/menu_testing.h"
+#include "support/skins.h"
 #include "support/testing.h"
 
 #include <zorui/richtext/rich_static.h>
@@ -31,6 +34,15 @@ struct Fixture {
     HostWindow host;
     CZorUIRichStatic text;
 };
+
+std::wstring ClipboardText(HWND owner) {
+    REQUIRE(::OpenClipboard(owner));
+    const HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
+    const std::wstring text{ViewOf(static_cast<wchar_t*>(::GlobalLock(data)))};
+    ::GlobalUnlock(data);
+    ::CloseClipboard();
+    return text;
+}
 
 } // namespace
 
@@ -73,6 +85,22 @@ TEST_CASE("rich static: links report clicks and Enter until an empty text clears
     CHECK(f.host.Take(kLinkMessage).empty());
 }
 
+TEST_CASE("rich static: a menu that the host opens for a link's Enter or Space stays up until ESC") {
+    const ScopedKeyboardHook hook;
+    Fixture f{kLink};
+    Click(f.text, kOnFirstWord);
+    const UniqueMenu menu = MakeMenu({{L"Copy link", 1}});
+    f.host.On(kLinkMessage, [&](Message&) {
+        const POINT below = f.text.ToScreen(POINT{0, 20});
+        return ::TrackPopupMenu(menu.get(), TPM_RETURNCMD, below.x, below.y, 0, f.host, nullptr);
+    });
+    for (const WORD key : {VK_RETURN, VK_SPACE}) {
+        CAPTURE(key);
+        CHECK(MenuStaysUpAfter(key));
+        CHECK(f.text.HasFocus());
+    }
+}
+
 TEST_CASE("rich static: a selection survives repaints and is copied by Ctrl+C") {
     Fixture f{L"selected"};
     f.text.EnableSelection(TRUE);
@@ -81,11 +109,28 @@ TEST_CASE("rich static: a selection survives repaints and is copied by Ctrl+C") 
     f.text.RedrawWindow();
     f.text.Send(WM_CHAR, 3);
 
-    REQUIRE(::OpenClipboard(f.host));
-    const HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
-    CHECK(ViewOf(static_cast<wchar_t*>(::GlobalLock(data))) == L"selected");
-    ::GlobalUnlock(data);
-    ::CloseClipboard();
+    CHECK(ClipboardText(f.host) == L"selected");
+}
+
+TEST_CASE("rich static: a double-clicked run is highlighted where its glyphs stood") {
+    const ScopedUIStyle style{UIStyle::kClassic};
+    Fixture f{L"the meeting is <font color=red>recorded</font>."};
+    f.text.EnableSelection(TRUE);
+    const Canvas plain = Canvas::OfClient(f.text);
+    const RECT line = plain.BoundsOfAllBut(kWhite);
+
+    DoubleClick(f.text, {line.left + 2, CenterOf(line).y});
+    f.text.Send(WM_CHAR, 3);
+    CHECK(ClipboardText(f.host) == L"the meeting is ");
+
+    const Canvas selected = Canvas::AsShown(f.text);
+    const RECT band = selected.BoundsOf(::GetSysColor(COLOR_HIGHLIGHT));
+    REQUIRE_FALSE(IsEmpty(band));
+    const RECT before{line.left, line.top, band.left, line.bottom};
+    const RECT after{band.right, line.top, line.right, line.bottom};
+    CHECK(selected.InkColumns(kWhite, before) == plain.InkColumns(kWhite, before));
+    CHECK(selected.InkColumns(::GetSysColor(COLOR_HIGHLIGHT), band) == plain.InkColumns(kWhite, band));
+    CHECK(selected.InkColumns(kWhite, after) == plain.InkColumns(kWhite, after));
 }
 
 TEST_CASE("rich static: the context menu offers only Copy, grey while nothing is selected") {
@@ -143,6 +188,28 @@ TEST_CASE("rich static: the tooltip keeps its width when it is remade, and a tra
     CHECK(Contains({27, 27, 29, 29}, f.text.ToClient(TopLeft(tip.WindowRect()))));
     MoveMouse(f.text, {150, 80});
     CHECK_FALSE(tip.IsWindowVisible());
+}
+
+TEST_CASE("rich static: a link stops looking hot, and its tip goes, when the mouse leaves for another control") {
+    const RECT linkRow{0, 0, 200, 24};
+    for (const BOOL tracking : {FALSE, TRUE}) {
+        CAPTURE(tracking);
+        ParkCursor();
+        Fixture f{kLink};
+        f.text.SetTrackTip(tracking);
+        f.text.SetTipDelayTime(TTDT_INITIAL, 1);
+        const CWindow other = CButton{}.Create(f.host, {260, 10, 360, 40}, L"Other", kChildWindowStyle);
+        const CWindow tip = f.text.GetToolTipWnd();
+        const Canvas before = Canvas::AsShown(f.text);
+
+        MoveMouse(f.text, kOnFirstWord);
+        MoveMouse(f.text, {kOnFirstWord.x + 1, kOnFirstWord.y}); // The first move only wakes an idle tip.
+        REQUIRE(WaitUntil([&] { return tip.IsWindowVisible(); }));
+        CHECK(Canvas::AsShown(f.text).Count(kBlue, linkRow) > before.Count(kBlue, linkRow));
+
+        MoveMouse(other, {50, 15});
+        CHECK(WaitUntil([&] { return !tip.IsWindowVisible() && Canvas::AsShown(f.text).SameColorsAs(before); }));
+    }
 }
 
 TEST_CASE("rich static: it wants every key but TAB") {

@@ -1,7 +1,9 @@
 #include "support/testing.h"
 
 #include <zorui/core/monitor.h>
+#include <zorui/richtext/rich_tooltip.h>
 #include <zorui/richtext/rich_window.h>
+#include <zorui/toolkit/basic_controls.h>
 
 namespace {
 
@@ -10,6 +12,7 @@ public:
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId) override {
         return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+            .Observe(ZOR_UM_RICH_REDRAW, [this](const Message& message) { redraws.push_back(message.wParam); })
             .Chain<CZorUIRichWndMap>()
             .OnIf(id == ZOR_UM_RICH_GETTEXT && onText, [this](Message& m) { onText(*m.As<std::wstring>()); })
             .On(ZOR_UM_RICH_PAINTBKGND, [this] { return drawsShadow; })
@@ -18,6 +21,7 @@ public:
 
     std::function<void(std::wstring&)> onText;
     bool drawsShadow = false;
+    std::vector<WPARAM> redraws;
 };
 
 /// A red callout over blue, whatever the screen shows.
@@ -155,6 +159,31 @@ TEST_CASE("rich window: frame, shadow and transparency are composed over the bac
     popup.SetTransparency(100);
     popup.ShowAt({200, 200});
     CHECK(popup.Printed().Count(kBlue) == width * height);
+}
+
+TEST_CASE("rich window: a link stops looking hot when the mouse leaves the window, in a child and in a tooltip") {
+    constexpr wchar_t kLink[] = L"<a msg=x>A link</a>";
+    HostWindow host;
+    const CWindow other = CButton{}.Create(host, {400, 300, 500, 340}, L"Other", kChildWindowStyle);
+    Surface surface;
+    surface.Create(host, {20, 20, 220, 80});
+    surface.SetGradientColor(kWhite);
+    surface.SetHtmlText(kLink);
+    surface.Refresh(TRUE);
+    CZorUIRichTooltip tip;
+    tip.Create(host, FALSE, TRUE);
+    const POINT anchor = host.ToScreen(POINT{100, 150});
+    tip.ShowTip(TRUE, kLink, ZOR_POINTER_TOP_LEFT, &anchor);
+
+    for (const CWindow window : {CWindow{surface}, CWindow{tip}}) {
+        ParkCursor();
+        const Canvas before = Canvas::AsShown(window);
+        MoveMouse(window, CenterOf(before.BoundsOf(kBlue)));
+        CHECK_FALSE(Canvas::AsShown(window).SameColorsAs(before));
+        MoveMouse(other, {50, 20});
+        CHECK(WaitUntil([&] { return Canvas::AsShown(window).SameColorsAs(before); }));
+    }
+    CHECK(surface.redraws == std::vector<WPARAM>{0, static_cast<WPARAM>(ZOR_HTML_NO_HOT_LINK)});
 }
 
 TEST_CASE("rich window: settings refuse what is out of range, and a brush survives being set twice") {

@@ -62,6 +62,16 @@ Color Canvas::At(int x, int y) const {
     return Contains(Bounds(), {x, y}) ? ToColor(m_pixels.Row(y)[x]) : CLR_INVALID;
 }
 
+std::vector<int> Canvas::InkColumns(COLORREF background, const RECT& area) const {
+    std::vector<int> columns;
+    for (int x = area.left; x < area.right; ++x) {
+        if (Count(background, {x, area.top, x + 1, area.bottom}) < Height(area)) {
+            columns.push_back(x);
+        }
+    }
+    return columns;
+}
+
 int Canvas::Count(COLORREF color, const RECT& area) const {
     ::GdiFlush();
     const RECT inside = Intersection(area, Bounds());

@@ -57,6 +57,10 @@ public:
 
     bool SameColorsAs(const Canvas& other) const;
 
+    /// The columns of `area` in which some pixel is not `background`: where glyphs landed, whatever their colour.
+    std::vector<int> InkColumns(COLORREF background, const RECT& area) const;
+    std::vector<int> InkColumns() const { return InkColumns(kWhite, Bounds()); }
+
 private:
     Canvas(HDC source, SIZE size);
     RECT BoundsWhere(COLORREF color, bool equal) const;

@@ -176,6 +176,7 @@ private:
     std::vector<RECT> TabRects() const;
     zorui::CWindow PageOf(int index) const;
     void PlacePage(zorui::CWindow page) const;
+    void PlacePages() const;
     bool AdoptPage(zorui::CWindow page) const;
     void Relayout();
     void PaintTab(HDC dc, int index, const RECT& bounds, const TitleFonts& fonts) const;

@@ -4,7 +4,7 @@
 //
 // Its buttons are OK, OK and Cancel, Yes and No, or Yes, No and Cancel. They are chosen by the style's bits,
 // so MB_RETRYCANCEL shows Yes and No, and MB_ABORTRETRYIGNORE only OK. Closing the box gives IDCANCEL
-// whatever its buttons; ESC does nothing.
+// whatever its buttons. ESC presses Cancel, or OK where that is the only button; in a Yes/No box it does nothing.
 #pragma once
 
 #include <zorui/controls/bitmap_button.h>

@@ -183,12 +183,15 @@ public:
     BOOL OnSetCursor(const POINT* point);
     void OnLButtonDown(const POINT* point);
     void OnMouseMove(const POINT* point);
+    /// The mouse has left the window: the hot link ends as when the mouse leaves it inside the window.
+    void OnMouseLeave();
     /// Activates the link at the point and ends a drag.
     void OnLButtonUp(const POINT* point);
     /// Selects the whole run at the point.
     void OnLButtonDblClk(const POINT* point);
-    /// Enter and Space activate the first link, Tab focuses a single one. Returns 0 and leaves `handled` alone.
-    LRESULT OnKeyDown(UINT message, WPARAM key, LPARAM lParam = 0, BOOL* handled = nullptr);
+    /// Enter and Space activate the first link, after taking the key's characters out of the owner's queue;
+    /// Tab focuses a single link. Returns 0 and leaves `handled` alone.
+    LRESULT OnKeyDown(UINT message, WPARAM key, LPARAM keyData = 0, BOOL* handled = nullptr);
     void OnSetFocus(WPARAM wParam = 0, LPARAM lParam = 0);
     void OnKillFocus();
 

@@ -82,6 +82,7 @@ private:
     void SetupToolTip(BOOL balloon);
     void DestroyToolTip();
     void HideTrackTip() const;
+    void HideLinkTip() const;
     void PositionTrackTip() const;
     void FollowLinksWithTip(POINT point) const;
     void OnTipTextRequest(zorui::Message& message) const;

@@ -101,6 +101,7 @@ struct CalloutRects {
 } // namespace zorui
 
 /// The mixin. It consumes every WM_TIMER, so a host handles its own timers before chaining it.
+/// It asks for WM_MOUSELEAVE while the mouse is over the window, and a link stops looking hot on it.
 class ZORUI_API CZorUIRichWndMap : public zorui::CMessageMap {
 public:
     explicit CZorUIRichWndMap(zorui::HostRef host) : m_host(host) {}
@@ -279,7 +280,7 @@ private:
     void PaintContent(HDC composition, int transparency);
     void PaintFocus(HDC composition) const;
 
-    BOOL OnSetCursor();
+    BOOL OnSetCursor(const zorui::Message& message);
     void OnSize();
     void OnPaintRequest(const zorui::Message& message);
     void OnButtonUp(const zorui::Message& message);

@@ -110,6 +110,7 @@ public:
     WORD CommandId() const { return LOWORD(wParam); }              ///< WM_COMMAND.
     WORD CommandCode() const { return HIWORD(wParam); }            ///< WM_COMMAND.
     HWND Control() const { return LParamAs<HWND>(); }              ///< WM_COMMAND, scroll and colour messages.
+    WORD HitTestCode() const { return LOWORD(lParam); }            ///< WM_SETCURSOR.
 
 private:
     bool m_passedOn = false;

@@ -183,4 +183,9 @@ inline bool IsKeyDown(int key) {
     return ::GetKeyState(key) < 0;
 }
 
+/// Takes out of the queue the characters that TranslateMessage has made of this key-down, as the
+/// dialog manager does before it acts on a key: a menu or dialog that the action opens would read them
+/// as its own input, and a menu ends on Enter or Space.
+ZORUI_API void RemoveCharactersOfKey(HWND window, LPARAM keyData);
+
 } // namespace zorui

@@ -40,7 +40,12 @@ void CZorTabCtrlRX::MoveFocusMark(FocusStop stop) {
 void CZorTabCtrlRX::OnKeyDown(Message& message) {
     const UINT key = message.Key();
     const bool opensMenu = key == VK_RETURN || key == VK_SPACE || key == VK_DOWN;
-    if (!opensMenu || !m_moreItem.IsFocused() || !ShowMoreMenu()) {
+    if (!opensMenu || !m_moreItem.IsFocused()) {
+        message.PassOn();
+        return;
+    }
+    RemoveCharactersOfKey(m_hWnd, message.lParam);
+    if (!ShowMoreMenu()) {
         message.PassOn();
     }
 }

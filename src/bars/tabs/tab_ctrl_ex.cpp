@@ -47,7 +47,7 @@ BOOL CZorTabCtrlEx::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LP
         .On(WM_CREATE, &CZorTabCtrlEx::OnCreate)
         .On(WM_LBUTTONDOWN, &CZorTabCtrlEx::OnButtonDown)
         .On(ZOR_UM_BMPWND_PAINTCONTENT, [this](const Message& message) { DrawTabs(message.DC()); })
-        .Observe(WM_SIZE, [this] { PlacePage(PageOf(m_curSel)); })
+        .Observe(WM_SIZE, &CZorTabCtrlEx::PlacePages)
         .On(WM_KEYDOWN, &CZorTabCtrlEx::OnKeyDown)
         .On(WM_GETDLGCODE, &CZorTabCtrlEx::OnGetDialogCode)
         .Observe(ZOR_UM_TAB_ITEMCHANGED, &CZorTabCtrlEx::Relayout)
@@ -170,6 +170,14 @@ void CZorTabCtrlEx::PlacePage(CWindow page) const {
     }
 }
 
+/// Hidden pages too: a host that sizes the control after adding its tabs selects them later.
+void CZorTabCtrlEx::PlacePages() const {
+    const auto alive = Watch();
+    for (int index = 0; alive && index < GetItemCount(); ++index) {
+        PlacePage(PageOf(index));
+    }
+}
+
 /// False when there is no parent for it, or the control is gone afterwards.
 bool CZorTabCtrlEx::AdoptPage(CWindow page) const {
     if (!GetParent()) {
@@ -203,7 +211,7 @@ void CZorTabCtrlEx::Relayout() {
     }
     if (alive) {
         InvalidateRect(RowRect());
-        PlacePage(PageOf(m_curSel));
+        PlacePages();
     }
 }
 

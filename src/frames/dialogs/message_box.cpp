@@ -197,8 +197,10 @@ void CZorMessageBox::OnDestroy() {
 }
 
 void CZorMessageBox::OnCommand(Message& message) {
+    // The dialog manager turns ESC into IDCANCEL, which is none of the buttons' ids.
+    const int clicked = message.CommandId() == IDCANCEL ? EscapeButtonOf(m_style) : message.CommandId();
     for (const auto& [item, command] : kButtons) {
-        if (message.CommandId() == item && message.CommandCode() == BN_CLICKED) {
+        if (clicked == item && message.CommandCode() == BN_CLICKED) {
             Answer(command);
             return;
         }

@@ -87,4 +87,13 @@ RECT ButtonRect(const RECT& client, const ButtonSlot& slot) {
     return RectAt({Width(client) / 2 + slot.offsetFromMiddle, client.bottom - kButtonTopFromBottom}, kButtonSize);
 }
 
+int EscapeButtonOf(UINT style) {
+    const auto slots = ButtonsOf(style);
+    if (std::ranges::find(slots, ZOR_IDC_MESSAGE_CANCEL, &ButtonSlot::item) != slots.end()) {
+        return ZOR_IDC_MESSAGE_CANCEL;
+    }
+    const bool onlyOk = slots.size() == 1 && slots.front().item == ZOR_IDC_MESSAGE_OK;
+    return onlyOk ? ZOR_IDC_MESSAGE_OK : 0;
+}
+
 } // namespace zorui::message_box

@@ -31,4 +31,7 @@ std::span<const ButtonSlot> ButtonsOf(UINT style);
 
 RECT ButtonRect(const RECT& client, const ButtonSlot& slot);
 
+/// The button that ESC stands for: Cancel where it is shown, else OK where it is alone, else none (0).
+int EscapeButtonOf(UINT style);
+
 } // namespace zorui::message_box

@@ -27,7 +27,6 @@ public:
 
     /// Makes the DC ready to measure in that font.
     const TEXTMETRICW& SelectFont() { return CurrentFont().metrics; }
-    const LOGFONTW& FontDescription() { return CurrentFont().description; }
 
     void SetTextColors(const Style& style, const Palette& palette);
 

@@ -106,6 +106,8 @@ private:
     Engine& m_engine;
     Canvas& m_canvas;
     LineCursor m_cursor;
+    /// Those of the piece being drawn; kept to spare an allocation for each piece.
+    std::vector<int> m_advances;
 };
 
 SIZE Flow::Run(Tokens tokens) {
@@ -193,9 +195,10 @@ void Flow::AddPiece(std::wstring_view text, const TextExtents& extents, std::siz
     }
     if (const std::wstring_view shown = m_cursor.EndsLine(width) ? trimmed : piece; !shown.empty()) {
         const int left = m_cursor.X();
-        const int stretch = m_cursor.TakeStretch(CountSpaces(shown));
+        extents.GetAdvances(first, first + shown.size(), m_advances);
+        const int stretch = m_cursor.Justify(shown, m_advances);
         const SIZE size{extents.Width(first, first + shown.size()) + stretch, font.tmHeight};
-        DrawPiece({RectAt({left, top}, size), shown, stretch});
+        DrawPiece({RectAt({left, top}, size), shown, m_advances});
     }
     m_cursor.Advance(width);
 }
@@ -205,13 +208,16 @@ void Flow::AddString(std::wstring_view text) {
     if (text.empty()) {
         return;
     }
-    const int top = m_cursor.AlignTextY(m_canvas.SelectFont());
-    const SIZE size = TextExtent(m_canvas.DC(), text);
+    const TEXTMETRICW& font = m_canvas.SelectFont();
+    const int top = m_cursor.AlignTextY(font);
+    const TextExtents extents{m_canvas.DC(), text};
+    const SIZE size{extents.Width(0, text.size()), font.tmHeight};
     if (!m_pass.Measuring()) {
         const RECT rect = RectAt({m_cursor.X(), top}, size);
         m_engine.links.Record(rect, m_pass.style.link);
         m_canvas.SetTextColors(m_pass.style, m_engine.palette);
-        PaintText({rect, text});
+        extents.GetAdvances(0, text.size(), m_advances);
+        PaintText({rect, text, m_advances});
     }
     m_cursor.Advance(size.cx);
 }
@@ -256,7 +262,7 @@ void Flow::DrawPiece(const TextPiece& piece) {
     m_engine.links.Record(piece.rect, link);
     m_engine.drawnTexts.Add(piece.text);
     const bool selectable = m_engine.selectionEnabled && link.selectable;
-    const auto* run = selectable ? &m_engine.selection.AddSelectableRun(piece, m_canvas.FontDescription()) : nullptr;
+    const auto* run = selectable ? &m_engine.selection.AddSelectableRun(piece) : nullptr;
     if (!IsTextVisible(piece.rect)) {
         return;
     }
@@ -276,12 +282,7 @@ void Flow::DrawPiece(const TextPiece& piece) {
 }
 
 void Flow::PaintText(const TextPiece& piece) {
-    HDC dc = m_canvas.DC();
-    if (piece.stretch == 0) {
-        ::TextOutW(dc, piece.rect.left, piece.rect.top, piece.text.data(), static_cast<int>(piece.text.size()));
-    } else {
-        TextExtents{dc, piece.text, piece.stretch}.Draw(dc, TopLeft(piece.rect), 0, piece.text.size());
-    }
+    DrawPieceText(m_canvas.DC(), piece, 0, piece.text.size());
 }
 
 void Flow::PaintOverline(const RECT& rect) {

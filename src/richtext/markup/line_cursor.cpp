@@ -55,16 +55,20 @@ void LineCursor::NoteSpaces(int spaces, int trailingSpaces, int trailingWidth) {
     m_line.trailingWidth = trailingWidth;
 }
 
-int LineCursor::TakeStretch(int spaces) {
-    if (m_spacesLeft <= 0) {
-        return 0;
+int LineCursor::Justify(std::wstring_view text, std::span<int> advances) {
+    int added = 0;
+    for (std::size_t i = 0; i < text.size() && m_spacesPassed < m_spaces; ++i) {
+        if (text[i] == L' ') {
+            const int share = StretchOfSpaces(m_spacesPassed + 1) - StretchOfSpaces(m_spacesPassed);
+            ++m_spacesPassed;
+            // A space that gives up a pixel keeps a width of zero at least.
+            const int widening = std::max(share, -advances[i]);
+            advances[i] += widening;
+            added += widening;
+        }
     }
-    const int taken = std::min(spaces, m_spacesLeft);
-    const int stretch = Saturate(std::int64_t{m_stretchLeft} * taken / m_spacesLeft);
-    m_spacesLeft -= taken;
-    m_stretchLeft -= stretch;
-    m_shift = Saturate(m_shift + stretch);
-    return stretch;
+    m_shift = Saturate(m_shift + added);
+    return added;
 }
 
 void LineCursor::Advance(int width) {
@@ -136,16 +140,22 @@ void LineCursor::CloseLine(bool wrapped) {
 void LineCursor::AlignLine() {
     const int spare = m_flowWidth - m_line.width - PercentOf(m_flowWidth, m_line.percent);
     m_shift = 0;
-    m_spacesLeft = 0;
+    m_spaces = 0;
+    m_spacesPassed = 0;
     if (m_line.alignment == TextAlign::kCenter) {
         m_shift = spare / 2;
     } else if (m_line.alignment == TextAlign::kRight) {
         m_shift = spare;
     } else if (m_line.alignment == TextAlign::kJustify && m_line.wrapped) {
-        m_spacesLeft = m_line.spaces - m_line.trailingSpaces;
+        m_spaces = m_line.spaces - m_line.trailingSpaces;
         // To pull in a character that hangs over the edge, each space gives up a pixel at most.
-        m_stretchLeft = std::max(spare + m_line.trailingWidth, -m_spacesLeft);
+        m_stretch = std::max(spare + m_line.trailingWidth, -m_spaces);
     }
+}
+
+/// Of the first `count` spaces of the line: where the line is cut into pieces does not move them.
+int LineCursor::StretchOfSpaces(int count) const {
+    return Saturate(std::int64_t{m_stretch} * count / m_spaces);
 }
 
 } // namespace zorui::markup

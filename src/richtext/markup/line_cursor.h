@@ -3,6 +3,9 @@
 
 #include "richtext/markup/pass.h"
 
+#include <span>
+#include <string_view>
+
 namespace zorui::markup {
 
 /// A measure fills in the flow's line records; a draw aligns and justifies by them. Both break lines by the
@@ -29,8 +32,8 @@ public:
 
     /// Notes the spaces of the text that was just added.
     void NoteSpaces(int spaces, int trailingSpaces, int trailingWidth);
-    /// The pixels that justification adds to the next `spaces` spaces.
-    int TakeStretch(int spaces);
+    /// Widens the spaces among the advances of the next piece of a justified line; returns the pixels added.
+    int Justify(std::wstring_view text, std::span<int> advances);
 
     void Advance(int width);
     void AdvanceTab(int count);
@@ -50,6 +53,7 @@ private:
     void StartLine();
     void CloseLine(bool wrapped);
     void AlignLine();
+    int StretchOfSpaces(int count) const;
 
     Pass& m_pass;
     FlowLayout& m_layout;
@@ -65,8 +69,10 @@ private:
     int m_y;
     int m_pen = 0;
     int m_shift = 0;
-    int m_stretchLeft = 0;
-    int m_spacesLeft = 0;
+    /// What justification adds to the spaces of the line, and how many of those it widens.
+    int m_stretch = 0;
+    int m_spaces = 0;
+    int m_spacesPassed = 0;
 };
 
 } // namespace zorui::markup

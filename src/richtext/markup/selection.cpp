@@ -20,11 +20,7 @@ std::optional<Caret> CaretAt(HWND owner, const Run& run, int x) {
     if (!::IsWindow(owner)) {
         return std::nullopt;
     }
-    const ClientDC dc{owner};
-    const UniqueFont font{::CreateFontIndirectW(&run.font)};
-    const ScopedSelect selectedFont{dc, font.get()};
-    ::SetTextJustification(dc, 0, 0);
-    const TextExtents extents{dc, run.text, run.stretch};
+    const TextExtents extents{run.advances};
 
     const int offset = std::clamp<int>(x, run.rect.left, run.rect.right) - run.rect.left;
     std::size_t before = extents.FitEnd(0, offset);
@@ -60,7 +56,7 @@ bool StartsBefore(const Run& run, POINT point) {
 
 } // namespace
 
-const Run& Selection::AddSelectableRun(const TextPiece& piece, const LOGFONTW& font) {
+const Run& Selection::AddSelectableRun(const TextPiece& piece) {
     if (const Run* known = m_runs.Find(piece.rect, piece.text)) {
         return *known;
     }
@@ -68,7 +64,7 @@ const Run& Selection::AddSelectableRun(const TextPiece& piece, const LOGFONTW& f
         Run& previous = m_runs[m_runs.Count() - 1];
         previous.endsLine = piece.rect.top >= previous.rect.bottom;
     }
-    return m_runs.Add({piece.rect, std::wstring{piece.text}, piece.stretch, font});
+    return m_runs.Add({piece.rect, std::wstring{piece.text}, {piece.advances.begin(), piece.advances.end()}});
 }
 
 int Selection::HitTestRun(POINT point) const {
@@ -161,21 +157,21 @@ bool Selection::IsOnOtherLine(const Run& run, POINT point) const {
 }
 
 void DrawTextRun(HDC dc, const Run& run) {
-    const TextExtents extents{dc, run.text, run.stretch};
-    const POINT origin = TopLeft(run.rect);
+    const TextPiece piece = run.Piece();
+    const TextExtents extents{run.advances};
     const auto start = static_cast<std::size_t>(run.start);
     const std::size_t end = run.SelectionEnd();
 
-    extents.Draw(dc, origin, 0, start);
+    DrawPieceText(dc, piece, 0, start);
     {
-        const RECT band{origin.x + extents.Width(0, start), run.rect.top, origin.x + extents.Width(0, end),
-                        run.rect.bottom};
+        const int left = run.rect.left;
+        const RECT band{left + extents.Width(0, start), run.rect.top, left + extents.Width(0, end), run.rect.bottom};
         FillSolid(dc, band, IsUISystemStyleAlways() ? kSystemStyleHighlight : ::GetSysColor(COLOR_HIGHLIGHT));
         const ScopedTextColor color{dc, ::GetSysColor(COLOR_HIGHLIGHTTEXT)};
         const ScopedBkMode mode{dc, TRANSPARENT};
-        extents.Draw(dc, origin, start, end);
+        DrawPieceText(dc, piece, start, end);
     }
-    extents.Draw(dc, origin, end, run.text.size());
+    DrawPieceText(dc, piece, end, run.text.size());
 }
 
 } // namespace zorui::markup

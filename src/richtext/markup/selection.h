@@ -12,8 +12,8 @@ namespace zorui::markup {
 struct Run {
     RECT rect{};
     std::wstring text;
-    int stretch = 0;
-    LOGFONTW font{};
+    /// Those it was drawn with, so that the highlight and the caret stay with its glyphs.
+    std::vector<int> advances;
     int start = 0;
     /// Inclusive, so a drag takes one character past the caret. Equal to `start`, nothing is selected.
     int end = 0;
@@ -21,6 +21,7 @@ struct Run {
     bool endsLine = false;
 
     int Length() const { return static_cast<int>(text.size()); }
+    TextPiece Piece() const { return {rect, text, advances}; }
     bool HasSelection() const { return end > start; }
     /// The index past the last selected character.
     std::size_t SelectionEnd() const { return CutAtOrAfter(text, static_cast<std::size_t>(end) + 1); }
@@ -33,11 +34,12 @@ struct TextPosition {
     auto operator<=>(const TextPosition&) const = default;
 };
 
-/// Positions within a run are measured on the owner window's DC. Without an owner they stay as they were.
+/// Positions within a run are those of its glyphs. Without an owner window, which holds the caret, they stay as they
+/// were.
 class Selection {
 public:
     /// Returns the run that an earlier draw made of the same piece, if there is one.
-    const Run& AddSelectableRun(const TextPiece& piece, const LOGFONTW& font);
+    const Run& AddSelectableRun(const TextPiece& piece);
 
     void ForgetRuns() { m_runs.Clear(); }
     bool HasRuns() const { return m_runs.Count() > 0; }

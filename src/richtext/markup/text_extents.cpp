@@ -2,6 +2,8 @@
 
 #include "richtext/markup/numbers.h"
 
+#include <numeric>
+
 namespace zorui::markup {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr std::size_t kChunkLength = 1024;
 
 } // namespace
 
-TextExtents::TextExtents(HDC dc, std::wstring_view text, int stretch) : m_text(text), m_edges(text.size() + 1) {
+TextExtents::TextExtents(HDC dc, std::wstring_view text) : m_edges(text.size() + 1) {
     int extents[kChunkLength + 1];
     for (std::size_t first = 0; first < text.size();) {
         const std::size_t count = CutAtOrAfter(text, first + kChunkLength) - first;
@@ -22,18 +24,10 @@ TextExtents::TextExtents(HDC dc, std::wstring_view text, int stretch) : m_text(t
         }
         first += count;
     }
-    if (stretch != 0) {
-        Stretch(stretch);
-    }
 }
 
-void TextExtents::Stretch(int pixels) {
-    const int spaces = std::max(CountSpaces(m_text), 1);
-    std::int64_t spacesPassed = 0;
-    for (std::size_t i = 0; i < m_text.size(); ++i) {
-        spacesPassed += m_text[i] == L' ' ? 1 : 0;
-        m_edges[i + 1] = std::max(m_edges[i], m_edges[i + 1] + pixels * spacesPassed / spaces);
-    }
+TextExtents::TextExtents(std::span<const int> advances) : m_edges(advances.size() + 1) {
+    std::inclusive_scan(advances.begin(), advances.end(), m_edges.begin() + 1, std::plus{}, std::int64_t{0});
 }
 
 int TextExtents::Width(std::size_t first, std::size_t end) const {
@@ -45,14 +39,26 @@ std::size_t TextExtents::FitEnd(std::size_t first, int room) const {
     return first + static_cast<std::size_t>(std::ranges::upper_bound(ends, m_edges[first] + room) - ends.begin());
 }
 
-void TextExtents::Draw(HDC dc, POINT origin, std::size_t first, std::size_t end) const {
-    std::vector<int> advances;
-    advances.reserve(end - first);
+void TextExtents::GetAdvances(std::size_t first, std::size_t end, std::vector<int>& advances) const {
+    advances.clear();
     for (std::size_t i = first; i < end; ++i) {
         advances.push_back(Width(i, i + 1));
     }
-    ::ExtTextOutW(dc, origin.x + Width(0, first), origin.y, 0, nullptr, m_text.data() + first,
-                  static_cast<UINT>(advances.size()), advances.data());
+}
+
+void DrawPieceText(HDC dc, const TextPiece& piece, std::size_t first, std::size_t end) {
+    const auto sum = [](std::span<const int> advances, std::int64_t start) {
+        return std::accumulate(advances.begin(), advances.end(), start);
+    };
+    std::int64_t x = sum(piece.advances.first(first), piece.rect.left);
+    while (first < end) {
+        const std::size_t count = std::min(CutAtOrAfter(piece.text, first + kChunkLength), end) - first;
+        const std::span<const int> advances = piece.advances.subspan(first, count);
+        ::ExtTextOutW(dc, Saturate(x), piece.rect.top, 0, nullptr, &piece.text[first], static_cast<UINT>(count),
+                      advances.data());
+        x = sum(advances, x);
+        first += count;
+    }
 }
 
 int CountSpaces(std::wstring_view text) {

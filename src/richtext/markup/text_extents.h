@@ -1,4 +1,4 @@
-// Widths within a text, from one measurement of it.
+// Widths within a text, from one measurement of it, and the one way in which text reaches the DC.
 #pragma once
 
 #include <zorui/export.h>
@@ -10,18 +10,19 @@
 
 namespace zorui::markup {
 
-/// A piece of text on one line.
+/// A piece of text on one line, with the advance of each character as the layout measured it.
 struct TextPiece {
     RECT rect{};
     std::wstring_view text;
-    /// The pixels that justification added to its spaces, all together.
-    int stretch = 0;
+    std::span<const int> advances;
 };
 
 class TextExtents {
 public:
-    /// In the DC's font, with `stretch` pixels shared among the spaces.
-    TextExtents(HDC dc, std::wstring_view text, int stretch = 0);
+    /// In the DC's font.
+    TextExtents(HDC dc, std::wstring_view text);
+    /// Of a text measured before.
+    explicit TextExtents(std::span<const int> advances);
 
     /// Of the characters from `first` up to `end`.
     int Width(std::size_t first, std::size_t end) const;
@@ -29,16 +30,18 @@ public:
     /// The end of the longest stretch from `first` that is at most `room` wide.
     std::size_t FitEnd(std::size_t first, int room) const;
 
-    /// Draws the characters from `first` up to `end` at their place in a text that starts at `origin`.
-    void Draw(HDC dc, POINT origin, std::size_t first, std::size_t end) const;
+    /// Replaces the contents of `advances` by those of the characters from `first` up to `end`.
+    void GetAdvances(std::size_t first, std::size_t end, std::vector<int>& advances) const;
 
 private:
-    void Stretch(int pixels);
-
-    std::wstring_view m_text;
     /// Where each character starts, and where the last one ends.
     std::vector<std::int64_t> m_edges;
 };
+
+/// Draws the characters from `first` up to `end` of a piece, each where its advances put it. The system's own
+/// glyph positions differ from the measured extents by a pixel now and then, and the layout, links, selection
+/// and hit tests all go by the extents.
+void DrawPieceText(HDC dc, const TextPiece& piece, std::size_t first, std::size_t end);
 
 int CountSpaces(std::wstring_view text);
 

@@ -81,7 +81,8 @@ BOOL CZorUIRichStatic::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam,
         .On(WM_KILLFOCUS, &CZorUIRichStatic::OnKillFocus)
         .Observe(WM_MOUSEACTIVATE, [this] { SetFocus(); })
         .On(WM_COPY, [this] { GetDrawer().CopySelection(); })
-        .On(WM_KEYDOWN, [this](const Message& message) { return GetDrawer().OnKeyDown(message.id, message.Key()); })
+        .On(WM_KEYDOWN,
+            [this](const Message& message) { return GetDrawer().OnKeyDown(message.id, message.Key(), message.lParam); })
         .On(WM_CHAR, &CZorUIRichStatic::OnChar)
         .Chain<CZorUIRichWndMap>()
         .Observe(WM_CREATE, &CZorUIRichStatic::_Init)
@@ -91,7 +92,7 @@ BOOL CZorUIRichStatic::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam,
         .Observe(WM_MOUSEMOVE, &CZorUIRichStatic::OnMouseMove)
         .OnNotify(TTN_GETDISPINFOW, &CZorUIRichStatic::OnTipTextRequest)
         .Chain<CZorMouseHover>()
-        .On(WM_MOUSELEAVE, &CZorUIRichStatic::HideTrackTip)
+        .On(WM_MOUSELEAVE, &CZorUIRichStatic::HideLinkTip)
         .On(WM_GETDLGCODE, &CZorUIRichStatic::OnGetDialogCode)
         .On(WM_CONTEXTMENU, &CZorUIRichStatic::OnContextMenu)
         .On({WM_DRAWITEM, WM_MEASUREITEM}, &CZorPopupMenu::OnOwnerDraw)

@@ -88,12 +88,19 @@ void CZorUIRichStatic::HideTrackTip() const {
     }
 }
 
-void CZorUIRichStatic::FollowLinksWithTip(POINT point) const {
-    const BOOL overLink = GetDrawer().IsOverLink(&point);
-    if (!m_tracking) {
-        m_tip.Activate(overLink);
-    } else if (!overLink) {
+void CZorUIRichStatic::HideLinkTip() const {
+    if (m_tracking) {
         HideTrackTip();
+    } else {
+        m_tip.Activate(FALSE);
+    }
+}
+
+void CZorUIRichStatic::FollowLinksWithTip(POINT point) const {
+    if (!GetDrawer().IsOverLink(&point)) {
+        HideLinkTip();
+    } else if (!m_tracking) {
+        m_tip.Activate(TRUE);
     } else if (!m_tip.IsWindowVisible()) {
         const auto alive = Watch();
         PositionTrackTip();

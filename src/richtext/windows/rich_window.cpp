@@ -20,6 +20,21 @@ bool IsOption(int index) {
     return index >= 0 && index < ZOR_RICH_OPT_COUNT;
 }
 
+/// Keeps a request that is already there: a new one would drop the hover part that others may have asked for.
+void AskForMouseLeave(CWindow host) {
+    TRACKMOUSEEVENT current{sizeof current, TME_QUERY, nullptr, 0};
+    const bool tracked = ::TrackMouseEvent(&current) && (current.dwFlags & TME_LEAVE) &&
+                         CanonicalHandle(current.hwndTrack) == CanonicalHandle(host);
+    if (!tracked) {
+        host.TrackMouseLeave();
+    }
+}
+
+/// False over the frame, and for a child's cursor, which DefWindowProc offers to its parent first.
+bool IsOverClientOf(CWindow host, const Message& setCursor) {
+    return CanonicalHandle(setCursor.WParamAs<HWND>()) == CanonicalHandle(host) && setCursor.HitTestCode() == HTCLIENT;
+}
+
 UniqueBrush CopyOfBrush(HBRUSH brush) {
     LOGBRUSH description{};
     const bool described = brush && ::GetObjectW(brush, sizeof description, &description);
@@ -51,6 +66,7 @@ BOOL CZorUIRichWndMap::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam,
         .On({WM_PAINT, WM_PRINTCLIENT}, &CZorUIRichWndMap::OnPaintRequest)
         .Observe(WM_LBUTTONUP, &CZorUIRichWndMap::OnButtonUp)
         .Observe(WM_DESTROY, &CZorUIRichWndMap::ReleaseResources)
+        .Observe(WM_MOUSELEAVE, [this] { m_drawer.OnMouseLeave(); })
         .On(ZOR_UM_RICH_REDRAW, [this] { OnPaint(nullptr, m_currentTransparency); })
         .On(WM_TIMER, &CZorUIRichWndMap::OnTimer)
         .Handled();
@@ -68,8 +84,13 @@ void CZorUIRichWndMap::ReleaseResources() {
     m_drawer.Reset();
 }
 
-BOOL CZorUIRichWndMap::OnSetCursor() {
-    const POINT point = m_host.Window().ToClient(CursorPosition());
+// A link stays hot until the cursor is set off it or the mouse leaves the window.
+BOOL CZorUIRichWndMap::OnSetCursor(const Message& message) {
+    const CWindow host = m_host.Window();
+    const POINT point = host.ToClient(CursorPosition());
+    if (IsOverClientOf(host, message)) {
+        AskForMouseLeave(host);
+    }
     if (!m_drawer.OnSetCursor(&point)) {
         ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
     }

@@ -161,3 +161,32 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: vertical alignment places text and ima
         CHECK(canvas.BoundsOf(kBlue).top == imageTop);
     }
 }
+
+TEST_CASE_FIXTURE(MarkupFixture, "markup: a colour moves no glyph") {
+    const struct {
+        const wchar_t* plain;
+        const wchar_t* coloured;
+    } cases[] = {
+        {L"is recorded", L"is <font color=red>recorded</font>"},
+        {L"the meeting is recorded.", L"the meeting is <font color=#C03030>recorded</font>."},
+        {L"see the notes of the meeting", L"see <a href=x>the notes</a> of the meeting"},
+        {L"<b>the meeting is recorded</b>", L"<b>the meeting <font color=green>is</font> recorded</b>"},
+        {L"<table><tr><td>it is recorded</td><td>we met</td></tr></table>",
+         L"<table><tr><td>it <font color=blue>is</font> recorded</td><td><font color=red>we</font> met</td></tr>"
+         L"</table>"},
+        {L"from the module is recorded",
+         L"<font color=red><string iddll=10 srcdll=markup_pictures.dll></font> is recorded"},
+        {L"<justify>the notes of the meeting that is recorded and shared with all",
+         L"<justify>the notes of the <font color=red>meeting</font> that is recorded and shared with all"},
+        {L"<justify>the notes of the meeting that is recorded and shared with all of us today",
+         L"<justify><font color=red>the notes of the meeting that is recorded and</font> shared with all of us today"},
+    };
+    drawer.SetMaxWidth(200);
+    for (const auto& [plain, coloured] : cases) {
+        CAPTURE(std::wstring{coloured});
+        Draw(plain);
+        const std::vector<int> columns = canvas.InkColumns();
+        Draw(coloured);
+        CHECK(canvas.InkColumns() == columns);
+    }
+}

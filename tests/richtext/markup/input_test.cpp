@@ -209,6 +209,20 @@ TEST_CASE_FIXTURE(HostedMarkup, "markup: a selection is highlighted until the fo
     CHECK_FALSE(drawer.ClearSelection());
 }
 
+TEST_CASE_FIXTURE(HostedMarkup, "markup: a highlighted selection leaves every glyph where it was") {
+    const ScopedUIStyle style{UIStyle::kClassic};
+    drawer.EnableSelection(TRUE);
+    const RECT line{0, 0, TextWidth(L"the meeting is recorded."), LineHeight()};
+    for (const wchar_t* markup : {L"the meeting is recorded.", L"the meeting is <font color=red>recorded</font>."}) {
+        CAPTURE(std::wstring{markup});
+        Draw(markup);
+        const std::vector<int> plain = canvas.InkColumns(kWhite, line);
+        CHECK(Drag({0, 5}, {line.right + 10, 5}) == L"the meeting is recorded.");
+        Repaint();
+        CHECK(canvas.InkColumns(::GetSysColor(COLOR_HIGHLIGHT), line) == plain);
+    }
+}
+
 TEST_CASE_FIXTURE(HostedMarkup, "markup: a range is ordered and clamped") {
     drawer.EnableSelection(TRUE);
     Draw(L"abc<b>def</b>ghi");
