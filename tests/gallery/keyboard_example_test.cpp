@@ -32,8 +32,9 @@ public:
 
 private:
     static std::wstring PageControl(CWindow control) {
-        return control.GetDlgCtrlID() == kApplyId ? L"Apply on " + CWindow{::GetWindow(control.GetParent(), GW_CHILD)}.Text()
-                                                  : control.Text();
+        return control.GetDlgCtrlID() == kApplyId
+                   ? L"Apply on " + CWindow{::GetWindow(control.GetParent(), GW_CHILD)}.Text()
+                   : control.Text();
     }
 };
 
