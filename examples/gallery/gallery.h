@@ -28,7 +28,7 @@ public:
 
     /// Makes the page's controls the stops of the TAB key, in the order of their creation. Past the last
     /// one, TAB leaves the page for the gallery's index.
-    void ListTabStops();
+    virtual void ListTabStops();
 
     /// What F6 and CTRL+TAB visit for this page: the page, and windows of its own that are not inside it.
     virtual std::vector<HWND> Panes() { return {m_hWnd}; }
@@ -59,6 +59,9 @@ protected:
 
     /// For pages that draw something themselves.
     virtual void Paint(HDC) {}
+
+    /// For a window that lies above others but comes after them for TAB.
+    void MoveTabStopAfter(HWND stop, HWND after);
 
 private:
     struct Text {

@@ -60,6 +60,11 @@ void Page::ListTabStops() {
     }
 }
 
+void Page::MoveTabStopAfter(HWND stop, HWND after) {
+    m_tabStops.RemoveItem(stop);
+    m_tabStops.InsertItem(m_tabStops.FindItem(after) + 1, stop);
+}
+
 void Page::AddHeading(POINT at, std::wstring text, int width) {
     const SIZE size{width ? width : kPageSize.cx - kMargin - at.x, kHeadingHeight};
     m_texts.push_back({RectAt(at, size), std::move(text), true});

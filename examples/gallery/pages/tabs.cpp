@@ -90,6 +90,15 @@ public:
         }
     }
 
+    /// The pages lie above the tabs, over their room, but TAB comes to them after the tabs.
+    void ListTabStops() override {
+        Page::ListTabStops();
+        for (HWND after = m_paged; const CZorEditBox& page : m_pages) {
+            MoveTabStopAfter(page, after);
+            after = page;
+        }
+    }
+
     void Pose() override {
         m_states.Send(ZOR_UM_TABRX_BEGINRENAME, 0, m_states.GetCurSel());
         m_documents.ShowMoreMenu();
@@ -165,11 +174,7 @@ private:
             m_pages[index].SetFont(Font());
             m_paged.AddTab(index + 1, kTitles[index], m_pages[index]);
         }
-        // Adding a page puts it on top of its siblings; TAB should come to it after the tabs.
-        for (HWND after = m_paged; CZorEditBox & page : m_pages) {
-            page.SetWindowPos(after, {}, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            after = page;
-        }
+
         m_paged.SetTabFixedSize(40, kTabHeight);
         m_paged.AddTab(9, nullptr, nullptr, /*leftAligned=*/FALSE, m_searchIcons.get());
         m_paged.SetTabTipTextByID(9, L"Search");
