@@ -55,6 +55,14 @@ HWND CreateWindowOfClass(const wchar_t* className, const CreationArguments& argu
                              arguments.param);
 }
 
+bool DiscardQueuedCharacter(HWND window, WPARAM character) {
+    MSG queued{};
+    if (!::PeekMessageW(&queued, window, WM_CHAR, WM_CHAR, PM_NOREMOVE) || queued.wParam != character) {
+        return false;
+    }
+    return ::PeekMessageW(&queued, window, WM_CHAR, WM_CHAR, PM_REMOVE);
+}
+
 POINT CursorPosition() {
     POINT position{};
     ::GetCursorPos(&position);

@@ -183,4 +183,8 @@ inline bool IsKeyDown(int key) {
     return ::GetKeyState(key) < 0;
 }
 
+/// Takes the character that TranslateMessage queued for the key being handled out of the queue, so that a
+/// key acted on at key-down is not typed as well. Returns whether it was there.
+ZORUI_API bool DiscardQueuedCharacter(HWND window, WPARAM character);
+
 } // namespace zorui
