@@ -77,7 +77,7 @@ BOOL Container::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM
 
 void Container::InitNavigation() {
     if (const CWindow owner = m_host.Window(); owner.IsWindow()) {
-        owner.ModifyStyle(WS_TABSTOP, 0);
+        owner.SetTabStop(false);
         owner.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     }
 }

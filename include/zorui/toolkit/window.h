@@ -93,6 +93,9 @@ public:
     /// Return whether the style changed. With `positionFlags`, SetWindowPos follows (SWP_FRAMECHANGED).
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT positionFlags = 0) const;
     BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT positionFlags = 0) const;
+    /// Adds or takes away WS_TABSTOP, on a child window only: on a top-level window that bit is
+    /// WS_MAXIMIZEBOX (and WS_GROUP is WS_MINIMIZEBOX). Returns whether the style changed.
+    BOOL SetTabStop(bool tabStop) const;
 
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     std::wstring ClassName() const;

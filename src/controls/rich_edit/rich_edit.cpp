@@ -95,7 +95,7 @@ void CZorUIRichEdit::OnSubclassed() {
 
 void CZorUIRichEdit::StartUp() {
     ModifyEventMask(0, ENM_CHANGE | ENM_KEYEVENTS);
-    ModifyStyle(0, WS_TABSTOP);
+    SetTabStop(true);
     m_separators = kDefaultSeparators;
     m_filterWhileTyping = TRUE;
     m_lastLineCount = 1;
