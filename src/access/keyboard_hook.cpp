@@ -1,6 +1,7 @@
 #include <zorui/access/keyboard_hook.h>
 
 #include "access/chord_map.h"
+#include "access/focus_inside.h"
 
 #include <zorui/core/settings.h>
 #include <zorui/toolkit/module.h>
@@ -158,7 +159,7 @@ BOOL NavigateFromWindow(HWND from, DWORD chord) {
     }
     // With nowhere else to go, even a container that does not cycle starts over.
     const CWindow parent = start.GetParent();
-    return parent && parent.Send(ZOR_UM_KBNAV_FIRST, 0, chord) != 0;
+    return parent && OfferFocusInside(parent, chord);
 }
 
 BOOL SendEscapeToPopup(HWND focus, DWORD chord) {

@@ -1,5 +1,7 @@
 #include <zorui/access/navigation_container.h>
 
+#include "access/focus_inside.h"
+
 #include <zorui/access/keyboard_hook.h>
 
 #include <algorithm>
@@ -24,7 +26,7 @@ BOOL CALLBACK OfferFocusToDescendant(HWND descendant, LPARAM chord) {
         return TRUE;
     }
     if (window.HasExStyle(WS_EX_CONTROLPARENT)) {
-        return window.Send(ZOR_UM_KBNAV_FIRST, 0, chord) == 0;
+        return !OfferFocusInside(window, chord);
     }
     return !Container::AcceptFocus(window);
 }
@@ -34,7 +36,7 @@ bool OfferFocusToItem(CWindow item, DWORD chord) {
     if (!item.HasExStyle(WS_EX_CONTROLPARENT)) {
         return Container::AcceptFocus(item);
     }
-    if (item.Send(ZOR_UM_KBNAV_FIRST, 0, chord) != 0) {
+    if (OfferFocusInside(item, chord)) {
         return true;
     }
     const HWND before = ::GetFocus();
@@ -43,6 +45,15 @@ bool OfferFocusToItem(CWindow item, DWORD chord) {
 }
 
 } // namespace
+
+bool zorui::OfferFocusInside(HWND window, DWORD chord) {
+    const HWND before = ::GetFocus();
+    if (CWindow{window}.Send(ZOR_UM_KBNAV_FIRST, 0, chord) != 0) {
+        return true;
+    }
+    const HWND after = ::GetFocus();
+    return after != before && (after == window || ::IsChild(window, after));
+}
 
 Container::CZorUIKeyboardNavigateContainerMap(HostRef host, DWORD chord) : CZorMessageMap(host), m_chord(chord) {}
 
@@ -66,7 +77,7 @@ BOOL Container::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM
 
 void Container::InitNavigation() {
     if (const CWindow owner = m_host.Window(); owner.IsWindow()) {
-        owner.ModifyStyle(WS_TABSTOP, 0);
+        owner.SetTabStop(false);
         owner.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     }
 }

@@ -1,6 +1,7 @@
 #include <zorui/access/navigation_objects.h>
 
 #include "access/chord_map.h"
+#include "access/focus_inside.h"
 
 #include <zorui/access/navigation_container.h>
 
@@ -21,7 +22,7 @@ std::map<DWORD, Manager*> g_managerOfChord;
 bool FocusStop(CWindow stop, DWORD chord) {
     if (stop.HasExStyle(WS_EX_CONTROLPARENT)) {
         const bool hadFocus = stop.HasFocus();
-        if (stop.Send(ZOR_UM_KBNAV_FIRST, 0, chord) != 0) {
+        if (OfferFocusInside(stop, chord)) {
             return false;
         }
         CZorUIKeyboardNavigateContainerMap::SetFocusFirstChild(stop, chord);

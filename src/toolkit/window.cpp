@@ -77,6 +77,13 @@ BOOL CWindow::ModifyStyleEx(DWORD remove, DWORD add, UINT positionFlags) const {
     return ModifyStyleBits(m_hWnd, GWL_EXSTYLE, remove, add, positionFlags);
 }
 
+BOOL CWindow::SetTabStop(bool tabStop) const {
+    if (!HasStyle(WS_CHILD)) {
+        return FALSE;
+    }
+    return tabStop ? ModifyStyle(0, WS_TABSTOP) : ModifyStyle(WS_TABSTOP, 0);
+}
+
 std::wstring CWindow::ClassName() const {
     wchar_t name[kMaxClassNameLength + 1];
     return {name, static_cast<std::size_t>(::GetClassNameW(m_hWnd, name, kMaxClassNameLength + 1))};

@@ -1,5 +1,8 @@
 #include "navigation_fixture.h"
 
+#include <algorithm>
+#include <ranges>
+
 TEST_CASE("TAB cycles through the items that can take the focus") {
     const ScopedKeyboardHook hook;
     HostWindow host;
@@ -206,4 +209,50 @@ TEST_CASE("a group may be deleted by an item that it asks") {
 
     CHECK(Send(group->m_hWnd, ZOR_UM_KBNAV_NEXT, nullptr, ZOR_CHORD_TAB) == 0);
     CHECK(group == nullptr);
+}
+
+namespace {
+
+/// A main window, with or without TAB navigation of its own.
+class MainWindow : public CWindowImpl<>, public CZorUIKeyboardNavigateContainerTABMap {
+public:
+    MainWindow(POINT origin, bool navigates) : CZorUIKeyboardNavigateContainerTABMap(this), m_navigates(navigates) {
+        Create(nullptr, RectAt(origin, {300, 200}), L"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    }
+    MainWindow(const MainWindow&) = delete;
+    ~MainWindow() override { DestroyWindow(); }
+
+    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD mapId) override {
+        MessageWalk walk{*this, {window, id, wParam, lParam}, result, mapId};
+        if (m_navigates) {
+            walk.Chain<CZorUIKeyboardNavigateContainerTABMap>();
+        }
+        return walk.Handled();
+    }
+
+private:
+    bool m_navigates;
+};
+
+} // namespace
+
+TEST_CASE("a main window keeps its maximise box, a child owner loses WS_TABSTOP") {
+    HostWindow host;
+    const Group child{host};
+    CHECK_FALSE(child.HasStyle(WS_TABSTOP));
+    CHECK(child.HasExStyle(WS_EX_CONTROLPARENT));
+
+    const MainWindow navigated{{40, 40}, true};
+    const MainWindow plain{{360, 40}, false};
+    CHECK(navigated.HasStyle(WS_OVERLAPPEDWINDOW));
+    CHECK(navigated.HasExStyle(WS_EX_CONTROLPARENT));
+
+    // Both inactive, so that only their boxes could tell them apart.
+    ::SetForegroundWindow(host);
+    const int captionHeight = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION);
+    const Canvas shown = Canvas::OfWindow(navigated);
+    const Canvas expected = Canvas::OfWindow(plain);
+    const auto sameRow = [&](int y) { return std::ranges::equal(shown.Buffer().Row(y), expected.Buffer().Row(y)); };
+    CHECK(std::ranges::all_of(std::views::iota(0, captionHeight), sameRow));
 }

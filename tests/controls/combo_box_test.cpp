@@ -2,6 +2,8 @@
 #include "menus/menu_testing.h"
 #include "support/testing.h"
 
+#include "controls/tab_form.h"
+
 #include <zorui/access/navigation_messages.h>
 #include <zorui/controls/combo_box.h>
 #include <zorui/controls/combo_holders.h>
@@ -25,6 +27,27 @@ void AddEntries(auto& combo, int count) {
 
 int TakeSelectionChanges(HostWindow& host) {
     return static_cast<int>(std::ranges::count(host.TakeCommands(), CBN_SELCHANGE));
+}
+
+HWND EditOf(const CZorComboBoxEx& combo) {
+    return combo.GetEditWnd();
+}
+
+HWND EditOf(const CZorComboBoxDV& holder) {
+    return ::GetWindow(holder.GetComboWnd(), GW_CHILD);
+}
+
+CComboBox ComboOf(const CZorComboBoxEx& combo) {
+    return combo.m_hWnd;
+}
+
+CComboBox ComboOf(const CZorComboBoxDV& holder) {
+    return holder.GetComboWnd();
+}
+
+/// A plain window whose first child that takes the focus is its stop.
+CWindow MakeControlParent(HWND parent, const RECT& bounds) {
+    return CreateWindowOfClass(L"STATIC", {parent, bounds, nullptr, kChild, WS_EX_CONTROLPARENT, {}});
 }
 
 CWindow ShowingTip() {
@@ -262,6 +285,43 @@ TEST_CASE("shortening combo: navigation enters the edit and leaves through the p
     REQUIRE(asked.size() == 1);
     CHECK(asked[0].WParamAs<HWND>() == holder.m_hWnd);
     CHECK(asked[0].lParam == ZOR_CHORD_TAB);
+}
+
+TEST_CASE_TEMPLATE("number combos: TAB stops in the edit both ways, listed or first in a plain control parent", Combo,
+                   CZorComboBoxEx, CZorComboBoxDV) {
+    constexpr bool isHolder = std::is_same_v<Combo, CZorComboBoxDV>;
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    for (const bool wrapped : {false, true}) {
+        CAPTURE(wrapped);
+        TabForm form{host, {0, 0, 400, 200}};
+        const CWindow first = form.AddButton(L"First", {10, 10, 90, 34});
+        const CWindow parent = wrapped ? MakeControlParent(form, {100, 10, 230, 190}) : CWindow{form};
+        Combo combo;
+        const RECT bounds = RectAt(wrapped ? POINT{} : POINT{100, 10}, {120, isHolder ? 24 : 180});
+        combo.Create(parent, bounds, nullptr, isHolder ? 0 : kChild | CBS_DROPDOWN);
+        AddEntries(combo, 5);
+        if (wrapped) {
+            // The first window inside that takes the focus gets it: the combo, not this button.
+            CreateWindowOfClass(L"BUTTON", {parent, {0, 40, 80, 64}, L"Inner", kChild | WS_TABSTOP, 0, {}});
+        }
+        form.AddItem(wrapped ? parent : CWindow{combo});
+        const CWindow last = form.AddButton(L"Last", {240, 10, 320, 34});
+
+        first.SetFocus();
+        PressKey(VK_TAB);
+        CHECK(::GetFocus() == EditOf(combo));
+        TypeText(L"3");
+        PressKey(VK_RETURN);
+        CHECK(ComboOf(combo).GetCurSel() == 2);
+        PressKey(VK_TAB);
+        CHECK(::GetFocus() == last.m_hWnd);
+
+        PressKey(VK_TAB, {VK_SHIFT});
+        CHECK(::GetFocus() == EditOf(combo));
+        PressKey(VK_TAB, {VK_SHIFT});
+        CHECK(::GetFocus() == first.m_hWnd);
+    }
 }
 
 TEST_CASE("zoom picker: a click and three keys ask the parent, and TAB is handed to it") {

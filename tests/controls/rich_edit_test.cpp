@@ -1,5 +1,7 @@
 #include "support/testing.h"
 
+#include "controls/tab_form.h"
+
 #include <zorui/controls/rich_edit_container.h>
 #include <zorui/toolkit/strings.h>
 
@@ -302,6 +304,44 @@ TEST_CASE_FIXTURE(MultiLineFixture, "rich edit: TAB is filtered out only with CT
     CHECK(edit.Text().empty());
     PressKey(VK_TAB);
     CHECK(answers == std::vector<LRESULT>{1, 0});
+}
+
+TEST_CASE("rich edit: TAB and SHIFT+TAB leave it untyped, and its suggestions close") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    TabForm form{host, {0, 0, 600, 120}};
+    const CWindow before = form.AddButton(L"Before", {10, 10, 90, 34});
+    CZorUIRichEdit names;
+    names.Create(form, {100, 10, 400, 34}, nullptr, kChildWindowStyle | WS_BORDER | ES_AUTOHSCROLL);
+    names.SetNotifyWindow(host);
+    const UniqueImageList faces = MakeImageList({16, 12}, {kRed, kRed, kRed, kRed, kRed});
+    names.SetClearImageList(faces.get());
+    form.AddItem(names);
+    const CWindow after = form.AddButton(L"After", {410, 10, 490, 34});
+    host.OnNotify(ZOR_NM_FILTER_QUERY, [&](Message&) {
+        names.ResetContent();
+        names.AddString(L"Ann Lee");
+        return 0;
+    });
+
+    const struct {
+        bool backwards;
+        BOOL clearButton;
+        HWND stop;
+    } cases[] = {{false, FALSE, after}, {true, FALSE, before}, {false, TRUE, after}};
+    for (const auto& [backwards, clearButton, stop] : cases) {
+        CAPTURE(backwards);
+        CAPTURE(clearButton);
+        names.EnableClearButton(clearButton);
+        names.SetWindowText(L"");
+        names.SetFocus();
+        TypeText(L"Bob Okafor;An");
+        REQUIRE(names.IsPopupVisible());
+        backwards ? PressKey(VK_TAB, {VK_SHIFT}) : PressKey(VK_TAB);
+        CHECK(::GetFocus() == stop);
+        CHECK(names.Text() == L"Bob Okafor;An");
+        CHECK_FALSE(names.IsPopupVisible());
+    }
 }
 
 TEST_CASE_FIXTURE(Fixture, "rich edit: frame, styles and dialog codes") {

@@ -22,8 +22,9 @@ public:
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId) override;
 
-    /// Takes WS_TABSTOP from the window and gives it WS_EX_CONTROLPARENT, as the map does on WM_CREATE and
-    /// WM_INITDIALOG. A class calls it after `SubclassWindow`.
+    /// Takes WS_TABSTOP from a child window (a main window keeps its maximise box, the same bit) and gives
+    /// the window WS_EX_CONTROLPARENT, as the map does on WM_CREATE and WM_INITDIALOG. A class calls it after
+    /// `SubclassWindow`.
     void InitNavigation();
 
     void SetFlags(DWORD flags) { m_flags = flags; }

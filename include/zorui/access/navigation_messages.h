@@ -17,7 +17,8 @@ inline constexpr DWORD ZOR_CHORD_F6 = VK_F6;
 inline constexpr UINT ZOR_UM_KBNAV_WANTKEY = WM_USER + 3951;
 /// Move the focus on from the window in wParam (0: from before the first). lParam: chord. Nonzero if moved.
 inline constexpr UINT ZOR_UM_KBNAV_NEXT = WM_USER + 3952;
-/// Focus your first item, or with SHIFT your last. lParam: chord or 0. Nonzero if the focus was placed.
+/// Focus your first item, or with SHIFT your last. lParam: chord or 0. Nonzero if the focus was placed; a
+/// window that answers 0 but has moved the focus into itself counts as having taken it too.
 inline constexpr UINT ZOR_UM_KBNAV_FIRST = WM_USER + 3953;
 /// Nonzero if the chord in lParam must not leave the container.
 inline constexpr UINT ZOR_UM_KBNAV_OWNSCHORD = WM_USER + 3954;

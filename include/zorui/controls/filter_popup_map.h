@@ -127,6 +127,8 @@ protected:
     int MeasureLineHeight() const;
     /// Black text, and the library's blue behind the selection.
     void UseStandardColors();
+    /// What the host's WM_KILLFOCUS does: closes the drop-down unless the focus went to it.
+    void CloseUnlessFocusedPopup(HWND newFocus);
 
 private:
     struct Position {

@@ -93,6 +93,9 @@ public:
     /// Return whether the style changed. With `positionFlags`, SetWindowPos follows (SWP_FRAMECHANGED).
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT positionFlags = 0) const;
     BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT positionFlags = 0) const;
+    /// Adds or takes away WS_TABSTOP, on a child window only: on a top-level window that bit is
+    /// WS_MAXIMIZEBOX (and WS_GROUP is WS_MINIMIZEBOX). Returns whether the style changed.
+    BOOL SetTabStop(bool tabStop) const;
 
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     std::wstring ClassName() const;
@@ -184,8 +187,8 @@ inline bool IsKeyDown(int key) {
 }
 
 /// Takes out of the queue the characters that TranslateMessage has made of this key-down, as the
-/// dialog manager does before it acts on a key: a menu or dialog that the action opens would read them
-/// as its own input, and a menu ends on Enter or Space.
+/// dialog manager does before it acts on a key: the key is then not typed as well, and a menu or dialog
+/// that the action opens does not read them as its own input (a menu ends on Enter or Space).
 ZORUI_API void RemoveCharactersOfKey(HWND window, LPARAM keyData);
 
 } // namespace zorui

@@ -102,7 +102,7 @@ void CZorTabCtrlRX::Initialize() {
     const CWindow control = m_hWnd;
     m_notifyWnd = GetParent();
     CreateTip();
-    control.ModifyStyle(0, WS_TABSTOP);
+    control.SetTabStop(true);
     control.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
 }
 

@@ -194,7 +194,8 @@ bool CZorTabCtrlEx::AdoptPage(CWindow page) const {
 
 void CZorTabCtrlEx::Relayout() {
     const auto alive = Watch();
-    ModifyStyle(0, WS_CLIPCHILDREN | WS_TABSTOP);
+    ModifyStyle(0, WS_CLIPCHILDREN);
+    SetTabStop(true);
     if (alive && m_bkBitmap) {
         Send(ZOR_UM_BMPWND_SETBITMAP, m_bkBitmap, 1);
     }

@@ -55,7 +55,7 @@ BOOL CZorToolBarEx::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LP
 void CZorToolBarEx::Init() {
     const auto alive = Watch();
     const CWindow self = m_hWnd;
-    self.ModifyStyle(0, WS_TABSTOP);
+    self.SetTabStop(true);
     self.ModifyStyleEx(0, WS_EX_CONTROLPARENT); // Else navigation would not let TAB step through the buttons.
     if (alive && HasStyle(ZOR_TBS_TOOLTIPS) && m_ownToolTip.CreatePopup() && alive) {
         AddTool();

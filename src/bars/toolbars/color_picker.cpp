@@ -144,7 +144,7 @@ void CZorColorPickerWnd::OnCreate() {
     const CWindow self = m_hWnd;
     m_notifyWindow = GetParent();
     m_swatches->Create(self, ClientRect());
-    self.ModifyStyle(0, WS_TABSTOP);
+    self.SetTabStop(true);
     self.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
 }
 

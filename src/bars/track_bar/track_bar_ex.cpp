@@ -44,7 +44,7 @@ BOOL CZorTrackBarEx::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, L
     return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
         .Chain<CZorUIFocusChangedUpdateMapT>()
         .Chain<CZorMouseHover>()
-        .Observe(WM_CREATE, [this] { ModifyStyle(0, WS_TABSTOP); })
+        .Observe(WM_CREATE, [this] { SetTabStop(true); })
         .On(WM_LBUTTONDOWN, &CZorTrackBarEx::OnButtonDown)
         .On(WM_MOUSEMOVE, &CZorTrackBarEx::OnMouseMove)
         .Observe(WM_LBUTTONUP, &CZorTrackBarEx::OnButtonUp)
@@ -57,7 +57,7 @@ BOOL CZorTrackBarEx::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, L
 }
 
 void CZorTrackBarEx::OnSubclassed() {
-    ModifyStyle(0, WS_TABSTOP);
+    SetTabStop(true);
     Invalidate();
 }
 

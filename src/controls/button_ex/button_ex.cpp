@@ -86,7 +86,7 @@ void CZorButtonEx::_Init() {
     m_group = m_groupAtPress = 0;
     SetHovering(FALSE);
     SetHoverUpdateNow(TRUE);
-    ModifyStyle(0, WS_TABSTOP);
+    SetTabStop(true);
     CZorBmpWndMap::SetImageList(m_faces, FALSE);
     SetState(RestingState(), TRUE);
 }

@@ -263,7 +263,11 @@ void Map::OnHostDestroy() {
 }
 
 void Map::OnHostKillFocus(const Message& message) {
-    if (Popup() && message.WParamAs<HWND>() != m_popup->m_hWnd) {
+    CloseUnlessFocusedPopup(message.WParamAs<HWND>());
+}
+
+void Map::CloseUnlessFocusedPopup(HWND newFocus) {
+    if (Popup() && newFocus != m_popup->m_hWnd) {
         ClosePopup(TRUE);
     }
 }

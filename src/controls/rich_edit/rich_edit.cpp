@@ -39,7 +39,7 @@ WindowClass CZorUIRichEdit::GetWindowClass() const {
     return {.name = L"ZorRichEdit"};
 }
 
-// WM_KILLFOCUS ends ahead of the filter map, so losing the focus does not close the drop-down.
+// WM_KILLFOCUS ends ahead of the filter map, as it runs the default procedure itself.
 // The Enter that stands for a click on an entry ends right after that map, or it would break the line.
 BOOL CZorUIRichEdit::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                                           DWORD mapId) {
@@ -95,7 +95,7 @@ void CZorUIRichEdit::OnSubclassed() {
 
 void CZorUIRichEdit::StartUp() {
     ModifyEventMask(0, ENM_CHANGE | ENM_KEYEVENTS);
-    ModifyStyle(0, WS_TABSTOP);
+    SetTabStop(true);
     m_separators = kDefaultSeparators;
     m_filterWhileTyping = TRUE;
     m_lastLineCount = 1;
@@ -116,6 +116,7 @@ LRESULT CZorUIRichEdit::OnKillFocus(const Message& message) {
     const LRESULT result = message.Default();
     if (alive) {
         RepaintFrame();
+        CloseUnlessFocusedPopup(message.WParamAs<HWND>());
     }
     return result;
 }

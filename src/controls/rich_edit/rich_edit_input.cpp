@@ -32,6 +32,11 @@ POINT MenuPositionForKeyboard(const RECT& window) {
 void CZorUIRichEdit::OnKeyDown(Message& message) {
     const auto alive = Watch();
     const UINT key = message.Key();
+    // The keyboard hook has moved the focus on already: the key was navigation's, not the text's.
+    const bool navigated = key == VK_TAB && !HasFocus();
+    if (navigated) {
+        RemoveCharactersOfKey(m_hWnd, message.lParam);
+    }
     if (m_placeholder) {
         const ScopedSilence silence{m_hWnd};
         RemovePlaceholder();
@@ -40,12 +45,12 @@ void CZorUIRichEdit::OnKeyDown(Message& message) {
         message.PassOn();
         return;
     }
-    const bool consumed = alive && (key == VK_RETURN || RunEditingKey(key));
+    const bool consumed = alive && (key == VK_RETURN || navigated || RunEditingKey(key));
     if (alive) {
         ZorRichEditKeyDown report{{}, key, message.LParamAs<DWORD>()};
         NotifyOwner(ZOR_NM_RICHEDIT_KEYDOWN, report);
     }
-    if (alive && key == VK_TAB && IsWindowReallyVisible(ClearButtonWindow())) {
+    if (alive && key == VK_TAB && !navigated && IsWindowReallyVisible(ClearButtonWindow())) {
         ClearButtonWindow().SetFocus();
     }
     if (!consumed) {
