@@ -199,7 +199,7 @@ TEST_CASE("TAB walks every page, through named controls of the page, and back to
         }
         REQUIRE(!stops.empty());
         for (const HWND window : TabStopsIn(Gallery::Page())) {
-            className = Describe(ClassOf(window) + L" " + CWindow{window}.Text());
+            className = Describe(ClassOf(window) + L" in " + ClassOf(::GetParent(window)));
             const auto isAtOrInside = [window](const Stop& stop) {
                 return stop.window == window || ::IsChild(window, stop.window);
             };

@@ -115,6 +115,7 @@ private:
         m_numbered.Create(m_hWnd, Cell(0, top, kListHeight, L"By itself"), nullptr, kControl | CBS_DROPDOWN);
         m_listOnly.Create(m_hWnd, Cell(1, top, kListHeight, L"List only"), nullptr, kControl | CBS_DROPDOWNLIST);
         m_container.Create(m_hWnd, Cell(2, top, 23, L"In a container"));
+        m_container.ModifyStyleEx(0, WS_EX_CONTROLPARENT); // TAB looks inside, for its combo box.
         m_shortening.Create(m_hWnd, Cell(3, top, 23, L"With shortened texts"));
         AddTopics(m_numbered);
         AddTopics(m_listOnly);

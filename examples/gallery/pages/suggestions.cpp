@@ -61,6 +61,7 @@ public:
 
         AddHeading({kMargin, 240}, L"CZorUIRichEditCon: margins and a picture around the edit");
         m_container.Create(m_hWnd, RectAt({kMargin, 276}, {kEditSize.cx, 32}));
+        m_container.ModifyStyleEx(0, WS_EX_CONTROLPARENT); // TAB looks inside, for the edit.
         m_container.SetImageList(CZorSkinMgrUILib::GetButtonBkImageList());
         m_container.SetMargins(7, 7, 7, 7);
         Equip(*m_container.GetRichEdit());
