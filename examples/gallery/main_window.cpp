@@ -14,6 +14,8 @@ constexpr int kEntryHeight = 22;
 constexpr int kEntryIndent = 14;
 constexpr COLORREF kEntryColor = RGB(51, 51, 51);
 constexpr COLORREF kChosenEntryBackground = RGB(214, 228, 246);
+/// The low bits of WM_SYSCOMMAND's wParam are the system's own.
+constexpr WPARAM kSystemCommandMask = 0xFFF0;
 
 } // namespace
 
@@ -47,7 +49,7 @@ void MainWindow::Open(std::size_t pageIndex) {
     ShowWindow(SW_SHOW);
     // A page may have moved the focus while the window was still hidden, and left it nowhere.
     if (!::IsChild(m_hWnd, ::GetFocus())) {
-        m_index.SetFocus();
+        m_tabStops.FocusFirstItem();
     }
 }
 
@@ -100,16 +102,21 @@ void MainWindow::OnSize() {
 }
 
 // The container has given the focus back to where it was when the window was left, for instance to the
-// button that opened a message box. The default would move it to this window, and so to the index.
+// button that opened a message box, if it knew. The default would move it to this window.
 LRESULT MainWindow::OnActivate(Message& message) {
-    const bool activated = LOWORD(message.wParam) != WA_INACTIVE;
-    return activated && ::IsChild(m_hWnd, ::GetFocus()) ? 0 : message.PassOn();
+    if (LOWORD(message.wParam) == WA_INACTIVE) {
+        return message.PassOn();
+    }
+    if (!::IsChild(m_hWnd, ::GetFocus())) {
+        m_tabStops.FocusFirstItem();
+    }
+    return 0;
 }
 
 // ALT and F10 open the menu bar of the page, if it has one, rather than this window's system menu.
 LRESULT MainWindow::OnSystemCommand(Message& message) {
     const HWND frame = m_page ? m_page->MenuFrame() : nullptr;
-    const bool isMenuKey = (message.wParam & 0xFFF0) == SC_KEYMENU && message.lParam != L' ';
+    const bool isMenuKey = (message.wParam & kSystemCommandMask) == SC_KEYMENU && message.lParam != L' ';
     if (!isMenuKey || !frame) {
         return message.PassOn();
     }
@@ -131,14 +138,10 @@ void MainWindow::OnDrawIndexEntry(Message& message) {
     }
     const bool chosen = entry.itemState & ODS_SELECTED;
     FillSolid(entry.hDC, entry.rcItem, chosen ? kChosenEntryBackground : ::GetSysColor(COLOR_WINDOW));
-    {
-        const ScopedTextStyle style{entry.hDC, Page::Font(), kEntryColor};
-        DrawString(entry.hDC, Pages()[entry.itemID].title, Deflated(entry.rcItem, kEntryIndent, 0),
-                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    }
+    const ScopedTextStyle style{entry.hDC, Page::Font(), kEntryColor};
+    DrawString(entry.hDC, Pages()[entry.itemID].title, Deflated(entry.rcItem, kEntryIndent, 0),
+               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     if (entry.itemState & ODS_FOCUS) {
-        ::SetTextColor(entry.hDC, kEntryColor);
-        ::SetBkColor(entry.hDC, ::GetSysColor(COLOR_WINDOW));
         const RECT mark = Deflated(entry.rcItem, 2, 1);
         ::DrawFocusRect(entry.hDC, &mark);
     }

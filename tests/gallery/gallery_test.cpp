@@ -308,3 +308,19 @@ TEST_CASE("CTRL+TAB turns the tabs with pages, from the tabs and from their page
     PressKey(VK_TAB, {VK_CONTROL, VK_SHIFT});
     CHECK(WaitUntil([&] { return shownPage() == kChatPageId; }));
 }
+
+TEST_CASE("the toolbars' open buttons show the toolbar popup, and F6 and ESC go in and out of it") {
+    const Gallery gallery{L"--page toolbars"};
+    const CWindow popup = ::FindWindowW(L"ZorTBPopWindow", nullptr);
+    REQUIRE(popup);
+    CHECK(NameOf(gallery.StopAfter(VK_TAB)) == L"Hot"); // The bar's focus button.
+    for (const wchar_t* name : {L"Checked", L"Send", L"Open"}) {
+        CHECK(NameOf(gallery.StopAfter(VK_TAB, {VK_SHIFT})) == name);
+    }
+    PressKey(VK_SPACE);
+    REQUIRE(WaitUntil([&] { return popup.IsWindowVisible() != FALSE; }));
+    PressKey(VK_F6);
+    CHECK(WaitUntil([&] { return ::IsChild(popup, gallery.Focus()) != FALSE; }));
+    PressKey(VK_ESCAPE);
+    CHECK(WaitUntil([&] { return !popup.IsWindowVisible(); }));
+}

@@ -169,7 +169,8 @@ private:
         m_paged.SetTabBkImageList(m_pageFaces.get());
         for (UINT index = 0; index < m_pages.size(); ++index) {
             const std::wstring text = std::wstring{L"The page of "} + kTitles[index];
-            m_pages[index].Create(m_hWnd, {}, text.c_str(), kChildWindowStyle | WS_TABSTOP | ES_MULTILINE, 0,
+            // One line: a multi-line edit would type the TAB that moves the focus on.
+            m_pages[index].Create(m_hWnd, {}, text.c_str(), kChildWindowStyle | WS_TABSTOP | ES_AUTOHSCROLL, 0,
                                   kFirstPageId + index);
             m_pages[index].SetFont(Font());
             m_paged.AddTab(index + 1, kTitles[index], m_pages[index]);
