@@ -362,7 +362,7 @@ TEST_CASE("regions: the region holds the same rectangles as the runs joined by t
          RGB(0xF0, 0, 0x30), RGB(0x20, 0x20, 0x20)},
     };
     for (const auto& test : cases) {
-        CAPTURE(test.name);
+        INFO(std::string{test.name});
         const UniqueRegion ours{ZorUI_BitmapToRegion(test.picture.Bitmap(), test.key, test.tolerance)};
         REQUIRE(ours);
         CHECK(RegionData(ours.get()) == RegionData(RunsJoinedBySystem(test.picture, test.key, test.tolerance).get()));
