@@ -25,6 +25,12 @@ constexpr Seconds kTimeForRow{4.0};
 constexpr std::size_t kFewestSamples = 5;
 constexpr std::size_t kMostSamples = 41;
 
+#ifdef __OPTIMIZE__
+constexpr bool kOptimised = true;
+#else
+constexpr bool kOptimised = false;
+#endif
+
 struct Measurement {
     double target;
     std::function<double()> measure;
@@ -105,6 +111,8 @@ BOOL Parent::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lP
 int main(int argc, char** argv) {
     ::OleInitialize(nullptr);
     const std::string wanted = argc > 1 ? argv[1] : "";
+    std::printf("Measuring %s, %s.\n", sizeof(void*) == 4 ? "the 32-bit product" : "the 64-bit build",
+                bench::kOptimised ? "optimised" : "not optimised");
     std::printf("%-76s %8s %8s\n", "name", "ratio", "target");
     for (const auto& [name, row] : bench::Rows()) {
         if (name.find(wanted) != std::string::npos) {

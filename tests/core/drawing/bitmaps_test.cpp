@@ -6,6 +6,7 @@
 #include <zorui/core/resource_module.h>
 #include <zorui/toolkit/gdi.h>
 
+#include <array>
 #include <vector>
 
 using namespace pictures;
@@ -279,6 +280,93 @@ TEST_CASE("regions: thousands of runs all arrive in their rows") {
         }
     }
     CHECK((TakeShape(ZorUI_BitmapToRegion(picture.Bitmap(), ZOR_COLOR_KEY, 0), picture.Size()) == expected));
+}
+
+namespace {
+
+/// A picture whose pixel at (x, y) is `pixelAt(x, y)`.
+template <class PixelAt>
+PixelBuffer Drawn(SIZE size, PixelAt pixelAt) {
+    PixelBuffer picture{size};
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            picture.Row(y)[x] = pixelAt(x, y);
+        }
+    }
+    return picture;
+}
+
+/// The picture's opaque runs, each joined to the rest by the system on its own.
+UniqueRegion RunsJoinedBySystem(const PixelBuffer& picture, COLORREF key, COLORREF tolerance) {
+    const auto within = [](BYTE value, BYTE low, BYTE range) {
+        return value >= low && value <= std::min(low + range, 255);
+    };
+    const auto transparent = [&](Pixel pixel) {
+        return within(RedOf(pixel), GetRValue(key), GetRValue(tolerance)) &&
+               within(GreenOf(pixel), GetGValue(key), GetGValue(tolerance)) &&
+               within(BlueOf(pixel), GetBValue(key), GetBValue(tolerance));
+    };
+    UniqueRegion shape{::CreateRectRgn(0, 0, 0, 0)};
+    for (int y = 0; y < picture.Height(); ++y) {
+        const auto row = picture.Row(y);
+        for (int x = 0; x < picture.Width();) {
+            const int start = x;
+            while (x < picture.Width() && !transparent(row[x])) {
+                ++x;
+            }
+            if (x > start) {
+                const UniqueRegion run{::CreateRectRgn(start, y, x, y + 1)};
+                ::CombineRgn(shape.get(), shape.get(), run.get(), RGN_OR);
+            }
+            x += x == start;
+        }
+    }
+    return shape;
+}
+
+std::vector<BYTE> RegionData(HRGN region) {
+    std::vector<BYTE> data(::GetRegionData(region, 0, nullptr));
+    ::GetRegionData(region, static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data()));
+    return data;
+}
+
+} // namespace
+
+TEST_CASE("regions: the region holds the same rectangles as the runs joined by the system") {
+    constexpr Pixel kKey = 0xFF00FF;
+    constexpr Pixel kOpaque = 0xFFFFFF;
+    PixelBuffer roundRect = Filled({203, 151}, kKey);
+    ::RoundRect(BitmapDC{roundRect.Bitmap()}, 0, 0, 203, 151, 24, 24);
+    ::GdiFlush();
+    const struct {
+        const char* name;
+        PixelBuffer picture;
+        COLORREF key = ZOR_COLOR_KEY;
+        COLORREF tolerance = 0;
+    } cases[] = {
+        {"holes", Drawn({37, 23}, [](int x, int y) { return x % 5 == 2 && y % 4 == 1 ? kKey : kOpaque; })},
+        {"columns", Drawn({61, 7}, [](int x, int) { return x % 7 < 3 ? kKey : kOpaque; })},
+        {"rows", Drawn({45, 20}, [](int, int y) { return y % 3 == 0 ? kKey : kOpaque; })},
+        {"a checkerboard of more runs than one batch",
+         Drawn({90, 30}, [](int x, int y) { return (x + y) % 2 ? kKey : kOpaque; })},
+        {"a single pixel", Filled({1, 1}, kOpaque)},
+        {"a single opaque pixel among keys", Drawn({9, 9}, [](int x, int y) { return x == 4 && y == 6 ? 0 : kKey; })},
+        {"all transparent, alpha ignored", Drawn({33, 5}, [](int x, int) { return x % 2 ? kKey : kKey | kAlphaMask; })},
+        {"all opaque, one step from the key",
+         Drawn({35, 3},
+               [](int x, int) {
+                   return std::array<Pixel, 3>{0xFE00FF, 0xFF01FF, 0xFF00FE}[x % 3];
+               })},
+        {"a rounded rectangle drawn by GDI", std::move(roundRect)},
+        {"a tolerance", Drawn({60, 4}, [](int x, int y) { return MakePixel(0xC0 + x, 16 * y, 0x40); }),
+         RGB(0xF0, 0, 0x30), RGB(0x20, 0x20, 0x20)},
+    };
+    for (const auto& test : cases) {
+        INFO(std::string{test.name});
+        const UniqueRegion ours{ZorUI_BitmapToRegion(test.picture.Bitmap(), test.key, test.tolerance)};
+        REQUIRE(ours);
+        CHECK(RegionData(ours.get()) == RegionData(RunsJoinedBySystem(test.picture, test.key, test.tolerance).get()));
+    }
 }
 
 TEST_CASE("bitmaps: a picture file loads the right way up, and a bad one not at all") {
