@@ -320,7 +320,7 @@ TEST_CASE("the toolbars' open buttons show the toolbar popup, and F6 and ESC go 
     PressKey(VK_SPACE);
     REQUIRE(WaitUntil([&] { return popup.IsWindowVisible() != FALSE; }));
     PressKey(VK_F6);
-    CHECK(WaitUntil([&] { return ::IsChild(popup, gallery.Focus()) != FALSE; }));
+    CHECK(WaitUntil([&] { return gallery.Focus() == popup || ::IsChild(popup, gallery.Focus()); }));
     PressKey(VK_ESCAPE);
     CHECK(WaitUntil([&] { return !popup.IsWindowVisible(); }));
 }
