@@ -25,7 +25,7 @@ bool IsInColorPicker(HWND window) {
     return ClassOf(::GetParent(window)) == L"ZorColorPickerWnd";
 }
 
-/// The Parts give these no names: the tab strip's more button, and the colour picker's swatches.
+/// The library names neither the tab strip's more button nor the colour picker's swatches.
 bool IsLeftUnnamed(const Stop& stop) {
     return (ClassOf(stop.window) == L"ZorTabCtrlRX" && stop.item == ZOR_TABRX_ACC_MORE) || IsInColorPicker(stop.window);
 }
