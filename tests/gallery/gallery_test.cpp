@@ -324,3 +324,14 @@ TEST_CASE("the toolbars' open buttons show the toolbar popup, and F6 and ESC go 
     PressKey(VK_ESCAPE);
     CHECK(WaitUntil([&] { return !popup.IsWindowVisible(); }));
 }
+
+TEST_CASE("the arrow keys move between the radio buttons of a group and check them") {
+    const Gallery gallery{L"--page skinned-controls"};
+    const CWindow checked = gallery.TabTo(L"ZorUIControlRadio");
+    CHECK(checked.Send(BM_GETCHECK) == BST_CHECKED);
+    const CWindow unchecked = gallery.FocusAfter(VK_UP);
+    CHECK(ClassOf(unchecked) == L"ZorUIControlRadio");
+    CHECK(WaitUntil([&] { return unchecked.Send(BM_GETCHECK) == BST_CHECKED && checked.Send(BM_GETCHECK) == 0; }));
+    CHECK(gallery.FocusAfter(VK_DOWN) == checked);
+    CHECK(WaitUntil([&] { return checked.Send(BM_GETCHECK) == BST_CHECKED; }));
+}
