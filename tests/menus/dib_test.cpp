@@ -73,7 +73,7 @@ TEST_CASE("a DIB loads from a file with its pixels") {
 
 TEST_CASE("a DIB loads from a resource with 24 bits") {
     CDib dib;
-    REQUIRE(dib.LoadResource32(ZOR_IDB_MENU_ARROW, ::GetModuleHandleW(L"UILibRes.DLL")));
+    REQUIRE(dib.LoadResource32(ZOR_IDB_MENU_ARROW, GetUILibResModule()));
     CHECK(dib.GetBitCount() == 24);
     CHECK(dib.GetWidth() > 0);
 }
