@@ -19,7 +19,7 @@ std::string GreyJpegFile();
 std::string RedGifFile();
 
 struct CorruptFile {
-    const char* what;
+    std::string what;
     std::string bytes;
 };
 
