@@ -1,5 +1,7 @@
 #include "menu_testing.h"
 
+#include "support/picture_files.h"
+
 #include <zorui/menus/dib.h>
 
 #include <climits>
@@ -69,6 +71,17 @@ TEST_CASE("a DIB loads from a file with its pixels") {
     dib.Draw(canvas, 0, 0);
     CHECK(canvas.BoundsOf(kRed) == RECT{0, 0, 3, 2});
     CHECK(canvas.BoundsOf(kBlue) == RECT{3, 0, 6, 2});
+}
+
+TEST_CASE("a DIB from a corrupt file stays empty") {
+    const TempFolder folder;
+    for (const auto& [what, bytes] : CorruptPictureFiles()) {
+        INFO(what);
+        folder.Write(L"corrupt.bmp", bytes);
+        CDib dib;
+        CHECK_FALSE(dib.LoadFile((folder / L"corrupt.bmp").c_str()));
+        CHECK(dib.IsEmpty());
+    }
 }
 
 TEST_CASE("a DIB loads from a resource with 24 bits") {

@@ -55,8 +55,9 @@ public:
     void WriteModule(const std::wstring& path, const std::wstring& base = GetUILibResPath()) const;
     void WriteDirectory(const TempFolder& folder) const;
 
-    /// Where Load puts the module.
+    /// Where Load puts the module, and LoadAsDirectory the files.
     std::wstring ModulePath() const { return m_folder / L"skin.dll"; }
+    const TempFolder& Folder() const { return m_folder; }
 
 private:
     void MakeCurrent(const std::wstring& path);
