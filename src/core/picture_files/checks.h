@@ -8,9 +8,10 @@
 
 namespace zorui::files {
 
-/// No picture decodes to more memory than the largest file that is read.
+/// No file of this size or more is read.
 constexpr std::uint64_t kMaxFileBytes = 100 * 1024 * 1024;
-constexpr std::uint64_t kMaxPixels = kMaxFileBytes / 4;
+/// A claim of more pixels than a large photograph has is taken for a false one.
+constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
 
 /// A device-independent bitmap whose parts have all been found inside its file.
 struct CheckedDib {
