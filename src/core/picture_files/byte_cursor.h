@@ -1,6 +1,8 @@
 // Reading the values of a file's bytes without ever reading past their end.
 #pragma once
 
+#include <zorui/export.h>
+
 #include <cstdint>
 #include <cstring>
 #include <optional>

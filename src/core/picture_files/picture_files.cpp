@@ -33,25 +33,33 @@ struct GroupIconEntry {
 };
 #pragma pack(pop)
 
-/// The bytes of a file's memory, locked for the scope.
-class FileView : Pinned {
+/// The memory of a file's contents, locked for the scope.
+class LockedContents : Pinned {
 public:
-    explicit FileView(const FileContents& file)
-        : m_memory(file.memory.get()), m_data(m_memory ? static_cast<const BYTE*>(::GlobalLock(m_memory)) : nullptr),
+    explicit LockedContents(const FileContents& file)
+        : m_memory(file.memory.get()), m_data(m_memory ? static_cast<BYTE*>(::GlobalLock(m_memory)) : nullptr),
           m_size(m_data ? file.size : 0) {}
-    ~FileView() {
+    ~LockedContents() {
         if (m_data) {
             ::GlobalUnlock(m_memory);
         }
     }
 
+    BYTE* Data() const { return m_data; }
     Bytes View() const { return {m_data, m_size}; }
 
 private:
     HGLOBAL m_memory;
-    const BYTE* m_data;
+    BYTE* m_data;
     std::size_t m_size;
 };
+
+bool ReadInto(HANDLE file, const FileContents& contents) {
+    const LockedContents locked{contents};
+    DWORD bytesRead = 0;
+    return locked.Data() && ::ReadFile(file, locked.Data(), contents.size, &bytesRead, nullptr) &&
+           bytesRead == contents.size;
+}
 
 /// Other readers may share the file while it is read; writers may not.
 FileContents ReadPictureFile(const wchar_t* path) {
@@ -63,15 +71,8 @@ FileContents ReadPictureFile(const wchar_t* path) {
         static_cast<std::uint64_t>(size.QuadPart) >= files::kMaxFileBytes) {
         return {};
     }
-    UniqueGlobal memory{::GlobalAlloc(GMEM_MOVEABLE, size.LowPart)};
-    void* const data = memory ? ::GlobalLock(memory.get()) : nullptr;
-    if (!data) {
-        return {};
-    }
-    DWORD bytesRead = 0;
-    const BOOL read = ::ReadFile(handle, data, size.LowPart, &bytesRead, nullptr);
-    ::GlobalUnlock(memory.get());
-    return read && bytesRead == size.LowPart ? FileContents{std::move(memory), bytesRead} : FileContents{};
+    FileContents contents{UniqueGlobal{::GlobalAlloc(GMEM_MOVEABLE, size.LowPart)}, size.LowPart};
+    return ReadInto(handle, contents) ? std::move(contents) : FileContents{};
 }
 
 /// A DIB section has no compression and no masks of its own: the pixels are converted into it.
@@ -155,7 +156,7 @@ bool IsSoundOlePicture(Bytes file) {
 
 UniqueBitmap LoadBitmapFile(const wchar_t* path, bool asDIB) {
     const FileContents file = ReadPictureFile(path);
-    const FileView view{file};
+    const LockedContents view{file};
     const std::optional<files::CheckedDib> dib = files::CheckBitmapFile(view.View());
     if (!dib) {
         return {};
@@ -166,14 +167,14 @@ UniqueBitmap LoadBitmapFile(const wchar_t* path, bool asDIB) {
 
 UniqueIcon LoadIconFile(const wchar_t* path, int width, int height) {
     const FileContents file = ReadPictureFile(path);
-    const FileView view{file};
+    const LockedContents view{file};
     const std::optional<std::vector<files::IconImage>> images = files::CheckIconFile(view.View());
     return images ? DecodeIcon(*images, {width, height}) : UniqueIcon{};
 }
 
 FileContents ReadOlePictureFile(const wchar_t* path) {
     FileContents file = ReadPictureFile(path);
-    const bool sound = IsSoundOlePicture(FileView{file}.View());
+    const bool sound = IsSoundOlePicture(LockedContents{file}.View());
     return sound ? std::move(file) : FileContents{};
 }
 
