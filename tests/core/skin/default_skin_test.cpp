@@ -44,6 +44,14 @@ constexpr UINT kStrings[] = {ZOR_IDS_TAB_CLOSE,
                              ZOR_IDS_COLOR_HOT_BORDER,
                              ZOR_IDS_COLOR_NORMAL_BORDER};
 
+INT_PTR CALLBACK EndAtOnce(HWND dialog, UINT message, WPARAM, LPARAM) {
+    constexpr INT_PTR kEnded = 7;
+    if (message == WM_INITDIALOG) {
+        ::EndDialog(dialog, kEnded);
+    }
+    return message == WM_INITDIALOG;
+}
+
 } // namespace
 
 TEST_CASE("the default skin has every picture, in whole cells, and its folder has the same ones") {
@@ -71,7 +79,7 @@ TEST_CASE("the default skin has every string, icon, the message box and its vers
         CAPTURE(id);
         CHECK(UniqueIcon{static_cast<HICON>(::LoadImageW(resources, MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, 0))});
     }
-    CHECK(::FindResourceW(resources, MAKEINTRESOURCEW(ZOR_IDD_MESSAGE_BOX), RT_DIALOG));
+    CHECK(::DialogBoxParamW(resources, MAKEINTRESOURCEW(ZOR_IDD_MESSAGE_BOX), nullptr, EndAtOnce, 0) == 7);
     CHECK(::FindResourceW(resources, MAKEINTRESOURCEW(ZOR_IDV_VERSION), RT_VERSION));
 }
 
