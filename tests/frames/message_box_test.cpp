@@ -249,6 +249,7 @@ TEST_CASE("message box: a skin module that is read as data gives the symbol, the
     skin.AddStrip(ZOR_IDB_DIALOG_BUTTON_HIGH, {68, 25}, {kBlue, kRed, kYellow, kGreen, kGray});
     skin.Load(ModuleWithCode());
 
+    REQUIRE(InstallKeyboardHook());
     BoxOwner owner;
     owner.WhenOpen([&](CWindow box) {
         box.UpdateWindow();
@@ -263,5 +264,6 @@ TEST_CASE("message box: a skin module that is read as data gives the symbol, the
         QueueKey(VK_RETURN, false);
     });
     CHECK(CZorMessageBox::MessageBox(owner, L"Text", L"", MB_OKCANCEL | MB_ICONWARNING) == IDCANCEL);
+    UninstallKeyboardHook();
     CHECK_FALSE(HasRun(skin.ModulePath()));
 }
