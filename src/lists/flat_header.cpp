@@ -1,6 +1,7 @@
 #include "lists/flat_header.h"
 
 #include <zorui/c_api.h>
+#include <zorui/core/libraries.h>
 #include <zorui/toolkit/gdi.h>
 
 #include <string>
@@ -27,14 +28,14 @@ int AlignmentOf(int format) {
 }
 
 /// By its full path, so that no file of the same name beside the host is taken for it.
-UniqueModule LoadShellResources() {
+UniqueLibrary LoadShellResources() {
     wchar_t directory[MAX_PATH]{};
     const UINT length = ::GetSystemDirectoryW(directory, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) {
         return nullptr;
     }
     const std::wstring path = std::wstring{directory} + L"\\shell32.dll";
-    return UniqueModule{::LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
+    return LoadModuleAsData(path.c_str());
 }
 
 void PaintFramedFill(HDC dc, const RECT& bounds, COLORREF frame, COLORREF fill) {
@@ -74,7 +75,7 @@ void InvalidateHeaderItem(CHeaderCtrl header, int index) {
 }
 
 UniqueBitmap LoadSystemSortMark(bool ascending) {
-    const UniqueModule shell = LoadShellResources();
+    const UniqueLibrary shell = LoadShellResources();
     if (!shell) {
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include <zorui/menus/dib.h>
 
+#include "core/picture_files/picture_files.h"
+
 #include <zorui/toolkit/gdi.h>
 
 #include <algorithm>
@@ -86,21 +88,20 @@ BOOL CDib::CreateFromBitmap(HBITMAP bitmap, WORD bitCount) {
 }
 
 BOOL CDib::LoadFile(const wchar_t* path) {
-    return Load(nullptr, path, LR_LOADFROMFILE);
+    return CreateFromBitmap(LoadBitmapFile(path, true).get(), kTrueColorDepth);
 }
 
 BOOL CDib::LoadResource(WORD id, HINSTANCE module) {
-    return Load(module, MAKEINTRESOURCEW(id), 0);
+    return LoadFromModule(module, MAKEINTRESOURCEW(id));
 }
 
 BOOL CDib::LoadResource32(WORD id, HINSTANCE module) {
     return LoadResource(id, module);
 }
 
-BOOL CDib::Load(HINSTANCE module, const wchar_t* name, UINT flags) {
+BOOL CDib::LoadFromModule(HINSTANCE module, const wchar_t* name) {
     const UniqueBitmap bitmap{
-        name ? static_cast<HBITMAP>(::LoadImageW(module, name, IMAGE_BITMAP, 0, 0, flags | LR_CREATEDIBSECTION))
-             : nullptr};
+        static_cast<HBITMAP>(::LoadImageW(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))};
     return CreateFromBitmap(bitmap.get(), kTrueColorDepth);
 }
 

@@ -3,6 +3,7 @@
 #include "menus/menu_testing.h"
 
 #include <zorui/access/navigation_messages.h>
+#include <zorui/core/resource_module.h>
 #include <zorui/toolkit/basic_controls.h>
 
 namespace {
@@ -86,6 +87,24 @@ TEST_CASE("tab strip: a dragged tab goes before the tab that it is dropped on, o
         CHECK(s.TakeLog().starts_with(L"moved") == (markX != 0));
         CHECK(Canvas::AsShown(s.tabs).Count(kDragMark) == 0);
     }
+}
+
+TEST_CASE("tab strip: a drag shows the resource module's drag cursor, the same one at every move") {
+    const UniqueIcon expected{static_cast<HCURSOR>(
+        ::LoadImageW(GetUILibResModule(), MAKEINTRESOURCEW(ZOR_IDCUR_TAB_DRAG), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE))};
+    const auto drawn = [](HCURSOR cursor) {
+        Canvas canvas{{32, 32}};
+        ::DrawIconEx(canvas, 0, 0, cursor, 32, 32, 0, nullptr, DI_NORMAL);
+        const std::span<const Pixel> pixels = canvas.Buffer().Pixels();
+        return std::vector<Pixel>{pixels.begin(), pixels.end()};
+    };
+    Strip s{L"Habcd"};
+    DragOver(s, L'c', {100, 15});
+    const HCURSOR dragging = ::GetCursor();
+    CHECK(drawn(dragging) == drawn(expected.get()));
+    MoveMouse(s.tabs, {110, 15});
+    CHECK(::GetCursor() == dragging);
+    MouseUp(s.tabs, {110, 15});
 }
 
 TEST_CASE("tab strip: a drag needs the owner's consent for a disabled tab, and ends with the capture") {

@@ -31,22 +31,26 @@ constexpr COLORREF ButtonColor(int row, int column) {
 }
 
 /// Active: red caption, green left, blue right, yellow bottom. Inactive: gray. One pixel is cut off each corner.
+inline void AddFramePictures(MadeUpSkin& skin) {
+    const auto band = [](int height, int cutRow, COLORREF active) {
+        return MakePicture({10, 2 * height}, [=](int x, int y) {
+            return (x == 0 || x == 9) && y % height == cutRow ? kMagenta : y < height ? active : kGray;
+        });
+    };
+    const auto buttonAt = [](int x, int y) {
+        return ButtonColor(y / kCaptionButtonSize.cy, x / kCaptionButtonSize.cx);
+    };
+    skin.AddBitmap(ZOR_IDB_BORDER_TOP, band(kFrameThickness.top, 0, kRed));
+    skin.AddBitmap(ZOR_IDB_BORDER_BOTTOM, band(kFrameThickness.bottom, kFrameThickness.bottom - 1, kYellow));
+    skin.AddStrip(ZOR_IDB_BORDER_LEFT, {kFrameThickness.left, 8}, {kGreen, kGray});
+    skin.AddStrip(ZOR_IDB_BORDER_RIGHT, {kFrameThickness.right, 8}, {kBlue, kGray});
+    skin.AddBitmap(ZOR_IDB_CAPTION_BUTTONS,
+                   MakePicture({5 * kCaptionButtonSize.cx, 5 * kCaptionButtonSize.cy}, buttonAt));
+}
+
 struct FrameSkin : MadeUpSkin {
     FrameSkin() {
-        const auto band = [](int height, int cutRow, COLORREF active) {
-            return MakePicture({10, 2 * height}, [=](int x, int y) {
-                return (x == 0 || x == 9) && y % height == cutRow ? kMagenta : y < height ? active : kGray;
-            });
-        };
-        const auto buttonAt = [](int x, int y) {
-            return ButtonColor(y / kCaptionButtonSize.cy, x / kCaptionButtonSize.cx);
-        };
-        AddBitmap(ZOR_IDB_BORDER_TOP, band(kFrameThickness.top, 0, kRed));
-        AddBitmap(ZOR_IDB_BORDER_BOTTOM, band(kFrameThickness.bottom, kFrameThickness.bottom - 1, kYellow));
-        AddStrip(ZOR_IDB_BORDER_LEFT, {kFrameThickness.left, 8}, {kGreen, kGray});
-        AddStrip(ZOR_IDB_BORDER_RIGHT, {kFrameThickness.right, 8}, {kBlue, kGray});
-        AddBitmap(ZOR_IDB_CAPTION_BUTTONS,
-                  MakePicture({5 * kCaptionButtonSize.cx, 5 * kCaptionButtonSize.cy}, buttonAt));
+        AddFramePictures(*this);
         Load();
     }
 };

@@ -1,5 +1,7 @@
 #include "framed_window.h"
 
+#include "support/picture_files.h"
+
 #include <zorui/access/keyboard_hook.h>
 #include <zorui/c_api.h>
 #include <zorui/core/resource_module.h>
@@ -238,4 +240,30 @@ TEST_CASE("message box: the library's own styles and arguments") {
     CZorMessageBox::MessageBox(owner, L"Text", L"", MB_OK, GetUILibResModule(), ZOR_IDI_INFO);
     REQUIRE(loaded);
     CHECK_FALSE(UniqueIcon{::CopyIcon(loaded)});
+}
+
+TEST_CASE("message box: a skin module that is read as data gives the symbol, the colours and the button faces") {
+    constexpr COLORREF kSkinBackground = RGB(10, 200, 30);
+    MadeUpSkin skin;
+    skin.AddString(ZOR_IDS_COLOR_BACKGROUND, L"10,200,30").AddIcon(ZOR_IDI_WARNING, IconFileOf(32, kCyan));
+    skin.AddStrip(ZOR_IDB_DIALOG_BUTTON_HIGH, {68, 25}, {kBlue, kRed, kYellow, kGreen, kGray});
+    skin.Load(ModuleWithCode());
+
+    REQUIRE(InstallKeyboardHook());
+    BoxOwner owner;
+    owner.WhenOpen([&](CWindow box) {
+        box.UpdateWindow();
+        const Canvas shown = Canvas::OfClient(box);
+        CHECK(shown.Count(kCyan, {16, 16, 48, 48}) == 32 * 32);
+        CHECK(shown.At(5, 5) == kSkinBackground);
+        CHECK(shown.Count(kYellow, box.GetDlgItem(kOk).RectInParent()) > 68 * 25 / 2);
+        CHECK(shown.Count(kBlue, box.GetDlgItem(kCancel).RectInParent()) > 68 * 25 / 2);
+        QueueKey(VK_TAB, true);
+        QueueKey(VK_TAB, false);
+        QueueKey(VK_RETURN, true);
+        QueueKey(VK_RETURN, false);
+    });
+    CHECK(CZorMessageBox::MessageBox(owner, L"Text", L"", MB_OKCANCEL | MB_ICONWARNING) == IDCANCEL);
+    UninstallKeyboardHook();
+    CHECK_FALSE(HasRun(skin.ModulePath()));
 }

@@ -1,5 +1,7 @@
 #include "framed_window.h"
 
+#include "support/picture_files.h"
+
 #include <zorui/c_api.h>
 #include <zorui/core/monitor.h>
 #include <zorui/core/resource_module.h>
@@ -296,5 +298,34 @@ TEST_CASE("frame: the host may delete itself when it is asked about its caption"
         };
         handle.SetWindowText(L"Gone");
         CHECK_FALSE(handle.IsWindow());
+    }
+}
+
+TEST_CASE("frame: a corrupt file of caption buttons looks and answers as a missing one, beside sound borders") {
+    const ScopedUIStyle style{UIStyle::kClassic};
+    // What the window shows with the mouse on its close button, and what a click there sends.
+    const auto hoverAndClick = [](const std::function<void(const TempFolder&)>& spoil) {
+        ParkCursor();
+        MadeUpSkin skin;
+        AddFramePictures(skin);
+        skin.LoadAsDirectory();
+        spoil(skin.Folder());
+        FramedWindow<> window;
+        window.Open();
+        const POINT onClose = window.ToClient(TopLeft(Offset(window.WindowRect(), kOnClose.x, kOnClose.y)));
+        MoveMouse(window, onClose);
+        const Canvas shown = Canvas::OfWindow(window);
+        CHECK(shown.At(kOnCaption.x, 23) == kRed);
+        Click(window, onClose);
+        const std::span<const Pixel> pixels = shown.Buffer().Pixels();
+        return std::pair{std::vector<Pixel>{pixels.begin(), pixels.end()}, window.commands};
+    };
+
+    const auto missing =
+        hoverAndClick([](const TempFolder& folder) { REQUIRE(::DeleteFileW((folder / L"capbuttons.bmp").c_str())); });
+    CHECK(hoverAndClick([](const TempFolder&) {}) != missing);
+    for (const auto& [what, bytes] : CorruptPictureFiles()) {
+        INFO(what);
+        CHECK(hoverAndClick([&](const TempFolder& folder) { folder.Write(L"capbuttons.bmp", bytes); }) == missing);
     }
 }

@@ -1,5 +1,7 @@
 #include "menu_testing.h"
 
+#include "support/picture_files.h"
+
 #include <zorui/menus/dib.h>
 
 #include <climits>
@@ -71,9 +73,20 @@ TEST_CASE("a DIB loads from a file with its pixels") {
     CHECK(canvas.BoundsOf(kBlue) == RECT{3, 0, 6, 2});
 }
 
+TEST_CASE("a DIB from a corrupt file stays empty") {
+    const TempFolder folder;
+    for (const auto& [what, bytes] : CorruptPictureFiles()) {
+        INFO(what);
+        folder.Write(L"corrupt.bmp", bytes);
+        CDib dib;
+        CHECK_FALSE(dib.LoadFile((folder / L"corrupt.bmp").c_str()));
+        CHECK(dib.IsEmpty());
+    }
+}
+
 TEST_CASE("a DIB loads from a resource with 24 bits") {
     CDib dib;
-    REQUIRE(dib.LoadResource32(ZOR_IDB_MENU_ARROW, ::GetModuleHandleW(L"UILibRes.DLL")));
+    REQUIRE(dib.LoadResource32(ZOR_IDB_MENU_ARROW, GetUILibResModule()));
     CHECK(dib.GetBitCount() == 24);
     CHECK(dib.GetWidth() > 0);
 }

@@ -8,7 +8,9 @@
 #include <doctest/doctest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 using namespace zorui;
@@ -59,6 +61,44 @@ std::string BitmapFile(const std::string& dib) {
     header.bfSize = static_cast<DWORD>(sizeof(header) + dib.size());
     header.bfOffBits = sizeof(header) + sizeof(BITMAPINFOHEADER);
     return BytesOf(header) + dib;
+}
+
+#pragma pack(push, 2)
+struct GroupIconEntry {
+    BYTE width;
+    BYTE height;
+    BYTE colorCount;
+    BYTE reserved;
+    WORD planes;
+    WORD bitCount;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+
+/// An icon file's entries point at their images; a module's group icon names them by resource ids instead.
+struct ModuleIcon {
+    std::string group;
+    std::vector<std::string> images;
+};
+
+ModuleIcon ModuleIconOf(const std::string& file, WORD firstImageId) {
+    constexpr std::size_t kDirectoryBytes = 3 * sizeof(WORD);
+    constexpr std::size_t kFileEntryBytes = 16;
+    ModuleIcon icon{file.substr(0, kDirectoryBytes), {}};
+    WORD count = 0;
+    std::memcpy(&count, file.data() + 2 * sizeof(WORD), sizeof count);
+    for (WORD index = 0; index < count; ++index) {
+        const char* stored = file.data() + kDirectoryBytes + index * kFileEntryBytes;
+        GroupIconEntry entry{};
+        std::memcpy(&entry, stored, offsetof(GroupIconEntry, id));
+        entry.id = static_cast<WORD>(firstImageId + index);
+        DWORD offset = 0;
+        std::memcpy(&offset, stored + offsetof(GroupIconEntry, id), sizeof offset);
+        icon.group += BytesOf(entry);
+        icon.images.push_back(file.substr(offset, entry.bytes));
+    }
+    return icon;
 }
 
 /// String resources come in blocks of sixteen counted strings, numbered from 1.
@@ -132,10 +172,14 @@ MadeUpSkin& MadeUpSkin::AddVersionLanguage(LANGID language) {
     return *this;
 }
 
-void MadeUpSkin::Load() {
-    const std::wstring path = m_folder / L"skin.dll";
-    WriteModule(path);
-    MakeCurrent(path);
+MadeUpSkin& MadeUpSkin::AddIcon(UINT id, std::string iconFile) {
+    m_icons[id] = std::move(iconFile);
+    return *this;
+}
+
+void MadeUpSkin::Load(const std::wstring& base) {
+    WriteModule(ModulePath(), base);
+    MakeCurrent(ModulePath());
 }
 
 void MadeUpSkin::LoadAsDirectory() {
@@ -148,8 +192,8 @@ void MadeUpSkin::MakeCurrent(const std::wstring& path) {
     m_previousSkin = std::exchange(CurrentSkin(), path);
 }
 
-void MadeUpSkin::WriteModule(const std::wstring& path) const {
-    REQUIRE(::CopyFileW(GetUILibResPath().c_str(), path.c_str(), FALSE));
+void MadeUpSkin::WriteModule(const std::wstring& path, const std::wstring& base) const {
+    REQUIRE(::CopyFileW(base.c_str(), path.c_str(), FALSE));
     const HANDLE update = ::BeginUpdateResourceW(path.c_str(), TRUE);
     REQUIRE(update);
     const auto add = [update](const wchar_t* type, UINT id, LANGID language, std::string data) {
@@ -165,6 +209,14 @@ void MadeUpSkin::WriteModule(const std::wstring& path) const {
     for (const LANGID language : m_languages) {
         add(RT_VERSION, ZOR_IDV_VERSION, language, BytesOf(VS_FIXEDFILEINFO{}));
     }
+    WORD nextImageId = 1;
+    for (const auto& [id, file] : m_icons) {
+        const ModuleIcon icon = ModuleIconOf(file, nextImageId);
+        for (const std::string& image : icon.images) {
+            add(RT_ICON, nextImageId++, LANG_NEUTRAL, image);
+        }
+        add(RT_GROUP_ICON, id, LANG_NEUTRAL, icon.group);
+    }
     REQUIRE(::EndUpdateResourceW(update, FALSE));
 }
 
@@ -174,6 +226,16 @@ void MadeUpSkin::WriteDirectory(const TempFolder& folder) const {
             folder.Write(name, BitmapFile(dib));
         }
     }
+}
+
+std::wstring ModuleWithCode() {
+    wchar_t program[MAX_PATH]{};
+    const std::wstring_view path{program, ::GetModuleFileNameW(nullptr, program, MAX_PATH)};
+    return std::wstring{path.substr(0, path.rfind(L'\\'))} + L"\\skin_with_code.dll";
+}
+
+bool HasRun(const std::wstring& module) {
+    return ::GetFileAttributesW((module + L".ran").c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 ScopedUIStyle::ScopedUIStyle(UIStyle style) : m_previous(SetUIStyle(style)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <zorui/core/resource_ids.h>
+#include <zorui/core/resource_module.h>
 #include <zorui/core/settings.h>
 #include <zorui/toolkit/pixel_buffer.h>
 
@@ -43,24 +44,36 @@ public:
     MadeUpSkin& AddStrip(UINT id, SIZE cell, const std::vector<COLORREF>& colors);
     MadeUpSkin& AddString(UINT id, std::wstring_view text);
     MadeUpSkin& AddVersionLanguage(LANGID language);
+    /// The images of an icon file, as a module keeps them. A directory has no icons.
+    MadeUpSkin& AddIcon(UINT id, std::string iconFile);
 
-    /// As a resource module. Call one of the two, once.
-    void Load();
+    /// As a resource module, made from a copy of `base` with its resources replaced. Call one of the two, once.
+    void Load(const std::wstring& base = GetUILibResPath());
     /// As a directory, which has no strings and only the bitmaps that have file names.
     void LoadAsDirectory();
 
-    void WriteModule(const std::wstring& path) const;
+    void WriteModule(const std::wstring& path, const std::wstring& base = GetUILibResPath()) const;
     void WriteDirectory(const TempFolder& folder) const;
+
+    /// Where Load puts the module, and LoadAsDirectory the files.
+    std::wstring ModulePath() const { return m_folder / L"skin.dll"; }
+    const TempFolder& Folder() const { return m_folder; }
 
 private:
     void MakeCurrent(const std::wstring& path);
 
     std::map<UINT, std::string> m_bitmaps;
+    std::map<UINT, std::string> m_icons;
     std::map<UINT, std::wstring> m_strings;
     std::vector<LANGID> m_languages;
     TempFolder m_folder;
     std::wstring m_previousSkin;
 };
+
+/// A module with code and no resources, built beside the tests. When its entry point runs, it leaves a file
+/// beside itself: that of HasRun.
+std::wstring ModuleWithCode();
+bool HasRun(const std::wstring& module);
 
 /// Create it before the controls that are to have the style. The current skin is read anew at both ends,
 /// because the style decides how some of its pictures are cut.

@@ -14,6 +14,8 @@
 ZORUI_API std::wstring GetUILibResPath();
 
 /// Loaded on first use and kept until shut-down. Null when it is missing; the next call tries again.
+/// It is read as data, so the system shares none of its icons or cursors: LoadIcon and LoadCursor give a new
+/// one on each call.
 ZORUI_API HMODULE GetUILibResModule();
 
 /// Without the module the buffer is left alone.

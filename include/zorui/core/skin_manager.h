@@ -39,7 +39,7 @@ public:
 
     /// The source's answer (see IZorSkinLoad); 0 without a skin.
     int GetSkinString(UINT id, WCHAR* buffer, int length);
-    /// Not cached: a module's shared icon, or from a directory a new one that the caller owns.
+    /// A module's icon, which the manager keeps; from a directory a new one that the caller owns.
     HICON GetSkinIcon(UINT id);
     COLORREF GetSkinColor(UINT id, COLORREF fallback);
     /// A new font that the caller owns; null when the skin does not describe it.
@@ -72,6 +72,7 @@ private:
     bool m_isDirectory = false;
     PerThread<CZorSkinBmpMgr> m_bitmaps;
     PerThread<CZorSkinImagelistMgr> m_imageLists;
+    std::vector<zorui::UniqueIcon> m_retiredIcons;
 };
 
 /// The library's own manager. Its static accessors work on the one that GetSkinMgr returns.

@@ -3,7 +3,9 @@
 
 #include <zorui/core/libraries.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 /// A name is a file name for a directory and an id (MAKEINTRESOURCE) for a module.
 /// A source that is not open answers null or 0, as it does for a missing name.
@@ -19,6 +21,7 @@ public:
     virtual HMODULE GetModule() = 0;
 };
 
+/// Reads a module as data: none of its code runs, its entry point included.
 class ZORUI_API CZorSkinLoadResDll : public IZorSkinLoad, zorui::Pinned {
 public:
     /// Frees the module it holds first. A relative path is taken from the current directory, never searched for.
@@ -26,14 +29,18 @@ public:
     HBITMAP LoadBitmap(const WCHAR* name, BOOL asDIB) override;
     /// Returns the number of characters copied.
     int LoadString(const WCHAR* name, WCHAR* buffer, int length) override;
-    /// The module's shared icon: not to be destroyed.
+    /// The module's icon, loaded once and held by the source: not to be destroyed.
     HICON LoadIcon(const WCHAR* name) override;
     HMODULE GetModule() override;
 
     void Free();
+    /// Hands the icons given out so far to someone who keeps them for the windows that show them.
+    void RetireIcons(std::vector<zorui::UniqueIcon>& retired);
 
 private:
     zorui::UniqueLibrary m_module;
+    /// The system shares no icon of a module that is read as data, so the source does.
+    std::map<std::wstring, zorui::UniqueIcon> m_icons;
 };
 
 class ZORUI_API CZorSkinLoadDirFile : public IZorSkinLoad, zorui::Pinned {

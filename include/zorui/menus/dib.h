@@ -44,7 +44,7 @@ public:
 
 private:
     BOOL Allocate(const BITMAPINFOHEADER& header);
-    BOOL Load(HINSTANCE module, const wchar_t* name, UINT flags);
+    BOOL LoadFromModule(HINSTANCE module, const wchar_t* name);
     BITMAPINFO* Info() const;
 
     std::unique_ptr<BYTE[]> m_block;

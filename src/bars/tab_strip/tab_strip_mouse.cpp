@@ -1,7 +1,9 @@
 // Clicking, hovering and dragging in CZorTabCtrlRX.
 #include "bars/tab_strip/tab_strip_layout.h"
 
-#include <zorui/core/resource_module.h>
+#include "core/skin/resource_cursor.h"
+
+#include <zorui/core/resource_ids.h>
 
 using namespace zorui;
 
@@ -11,8 +13,7 @@ namespace {
 constexpr POINT kNoPoint{-1, -1};
 
 void ShowDragCursor() {
-    const HMODULE resources = GetUILibResModule();
-    if (const HCURSOR cursor = resources ? ::LoadCursorW(resources, MAKEINTRESOURCEW(ZOR_IDCUR_TAB_DRAG)) : nullptr) {
+    if (const HCURSOR cursor = LoadUILibCursor(ZOR_IDCUR_TAB_DRAG)) {
         ::SetCursor(cursor);
     }
 }

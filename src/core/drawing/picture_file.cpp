@@ -1,5 +1,6 @@
 // Reading picture files through OLE.
 #include "core/drawing/surface.h"
+#include "core/picture_files/picture_files.h"
 
 #include <zorui/c_api.h>
 #include <zorui/core/drawing/bitmaps.h>
@@ -10,30 +11,7 @@ using namespace zorui;
 
 namespace {
 
-constexpr LONGLONG kFileSizeLimit = 100 * 1024 * 1024;
 constexpr int kHimetricPerInch = 2540;
-
-struct FileContents {
-    UniqueGlobal memory;
-    DWORD size = 0;
-};
-
-FileContents ReadWholeFile(const wchar_t* path) {
-    const HANDLE handle = ::CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    const UniqueKernelHandle file{handle != INVALID_HANDLE_VALUE ? handle : nullptr};
-    LARGE_INTEGER size{};
-    if (!file || !::GetFileSizeEx(handle, &size) || size.QuadPart < 1 || size.QuadPart >= kFileSizeLimit) {
-        return {};
-    }
-    UniqueGlobal memory{::GlobalAlloc(GMEM_MOVEABLE, size.LowPart)};
-    if (!memory) {
-        return {};
-    }
-    DWORD bytesRead = 0;
-    ::ReadFile(handle, ::GlobalLock(memory.get()), size.LowPart, &bytesRead, nullptr);
-    ::GlobalUnlock(memory.get());
-    return bytesRead == size.LowPart ? FileContents{std::move(memory), bytesRead} : FileContents{};
-}
 
 UniqueInterface<IPicture> Decode(FileContents file) {
     IStream* newStream = nullptr;
@@ -64,7 +42,7 @@ HBITMAP CreateTopDown24BitDib(SIZE size) {
 } // namespace
 
 IPicture* zorui::LoadPictureFromFile(const wchar_t* path, int* width, int* height) {
-    UniqueInterface<IPicture> picture = path ? Decode(ReadWholeFile(path)) : nullptr;
+    UniqueInterface<IPicture> picture = Decode(ReadOlePictureFile(path));
     const SIZE size = picture ? HimetricSize(*picture) : SIZE{};
     const ClientDC screen{nullptr};
     if (width) {

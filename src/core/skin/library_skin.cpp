@@ -2,6 +2,7 @@
 #include <zorui/core/skin_manager.h>
 
 #include <zorui/c_api.h>
+#include <zorui/core/libraries.h>
 #include <zorui/toolkit/geometry.h>
 
 #include <new>
@@ -38,7 +39,7 @@ UniqueIcon CopyHandOfHelpViewer() {
         return {};
     }
     const std::wstring path = std::wstring{directory} + L"\\winhlp32.exe";
-    const UniqueModule viewer{::LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
+    const UniqueLibrary viewer = LoadModuleAsData(path.c_str());
     const HCURSOR hand = viewer ? ::LoadCursorW(viewer.get(), MAKEINTRESOURCEW(kHandCursorId)) : nullptr;
     return UniqueIcon{hand ? ::CopyIcon(hand) : nullptr};
 }

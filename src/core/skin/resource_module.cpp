@@ -1,15 +1,29 @@
 #include <zorui/core/resource_module.h>
 
+#include "core/skin/resource_cursor.h"
 #include "core/system/library_lifetime.h"
 
 #include <zorui/core/libraries.h>
 #include <zorui/toolkit/module.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace zorui;
 
 namespace {
 
+struct HeldCursor {
+    WORD id;
+    UniqueIcon cursor;
+};
+
 constinit UniqueLibrary g_resources;
+
+std::vector<HeldCursor>& HeldCursors() {
+    static std::vector<HeldCursor> cursors;
+    return cursors;
+}
 
 } // namespace
 
@@ -31,13 +45,14 @@ std::wstring GetUILibResPath() {
 HMODULE GetUILibResModule() {
     if (!g_resources) {
         if (const std::wstring path = GetUILibResPath(); !path.empty()) {
-            g_resources.reset(::LoadLibraryW(path.c_str()));
+            g_resources = LoadModuleAsData(path.c_str());
         }
     }
     return g_resources.get();
 }
 
 void zorui::FreeResourceModule() {
+    HeldCursors().clear();
     g_resources.reset();
 }
 
@@ -56,4 +71,16 @@ HBITMAP LoadUILibBitmap(WORD id) {
 HMENU LoadUILibMenu(WORD id) {
     const HMODULE resources = GetUILibResModule();
     return resources ? ::LoadMenuW(resources, MAKEINTRESOURCEW(id)) : nullptr;
+}
+
+HCURSOR zorui::LoadUILibCursor(WORD id) {
+    std::vector<HeldCursor>& cursors = HeldCursors();
+    if (const auto held = std::ranges::find(cursors, id, &HeldCursor::id); held != cursors.end()) {
+        return held->cursor.get();
+    }
+    const HMODULE resources = GetUILibResModule();
+    UniqueIcon cursor{resources ? static_cast<HCURSOR>(
+                                      ::LoadImageW(resources, MAKEINTRESOURCEW(id), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE))
+                                : nullptr};
+    return cursor ? cursors.emplace_back(id, std::move(cursor)).cursor.get() : nullptr;
 }

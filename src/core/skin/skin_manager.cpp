@@ -77,6 +77,9 @@ BOOL CZorSkinMgr::LoadSkin(const WCHAR* path) {
 void CZorSkinMgr::RetireHandles() {
     m_bitmaps.Retire();
     m_imageLists.Retire();
+    if (m_source && !m_isDirectory) {
+        static_cast<CZorSkinLoadResDll&>(*m_source).RetireIcons(m_retiredIcons);
+    }
 }
 
 BOOL CZorSkinMgr::Unload() {

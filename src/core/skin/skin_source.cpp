@@ -1,7 +1,9 @@
 #include <zorui/core/skin_source.h>
 
+#include "core/picture_files/picture_files.h"
+
+#include <zorui/core/libraries.h>
 #include <zorui/toolkit/message.h>
-#include <zorui/toolkit/module.h>
 
 #include <cwchar>
 
@@ -26,10 +28,6 @@ std::wstring ExactModulePath(const wchar_t* path) {
     return full;
 }
 
-HANDLE LoadImageFile(const std::wstring& path, UINT type, UINT flags) {
-    return path.empty() ? nullptr : ::LoadImageW(Module::Instance(), path.c_str(), type, 0, 0, LR_LOADFROMFILE | flags);
-}
-
 } // namespace
 
 IZorSkinLoad::~IZorSkinLoad() = default;
@@ -37,7 +35,7 @@ IZorSkinLoad::~IZorSkinLoad() = default;
 BOOL CZorSkinLoadResDll::Open(const WCHAR* path) {
     Free();
     if (const std::wstring exactPath = path ? ExactModulePath(path) : std::wstring{}; !exactPath.empty()) {
-        m_module.reset(::LoadLibraryW(exactPath.c_str()));
+        m_module = LoadModuleAsData(exactPath.c_str());
     }
     return m_module != nullptr;
 }
@@ -58,7 +56,15 @@ int CZorSkinLoadResDll::LoadString(const WCHAR* name, WCHAR* buffer, int length)
 }
 
 HICON CZorSkinLoadResDll::LoadIcon(const WCHAR* name) {
-    return m_module && name ? ::LoadIconW(m_module.get(), name) : nullptr;
+    if (!m_module || !name) {
+        return nullptr;
+    }
+    const std::wstring key = IS_INTRESOURCE(name) ? L'#' + std::to_wstring(ToParam(name)) : std::wstring{name};
+    if (const auto held = m_icons.find(key); held != m_icons.end()) {
+        return held->second.get();
+    }
+    UniqueIcon icon{static_cast<HICON>(::LoadImageW(m_module.get(), name, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE))};
+    return icon ? m_icons.emplace(key, std::move(icon)).first->second.get() : nullptr;
 }
 
 HMODULE CZorSkinLoadResDll::GetModule() {
@@ -66,7 +72,15 @@ HMODULE CZorSkinLoadResDll::GetModule() {
 }
 
 void CZorSkinLoadResDll::Free() {
+    m_icons.clear();
     m_module.reset();
+}
+
+void CZorSkinLoadResDll::RetireIcons(std::vector<UniqueIcon>& retired) {
+    for (auto& [key, icon] : m_icons) {
+        retired.push_back(std::move(icon));
+    }
+    m_icons.clear();
 }
 
 BOOL CZorSkinLoadDirFile::Open(const WCHAR* path) {
@@ -82,7 +96,8 @@ BOOL CZorSkinLoadDirFile::Open(const WCHAR* path) {
 }
 
 HBITMAP CZorSkinLoadDirFile::LoadBitmap(const WCHAR* name, BOOL asDIB) {
-    return static_cast<HBITMAP>(LoadImageFile(PathOf(name), IMAGE_BITMAP, asDIB ? kDibFlags : 0));
+    const std::wstring path = PathOf(name);
+    return path.empty() ? nullptr : LoadBitmapFile(path.c_str(), asDIB != FALSE).release();
 }
 
 int CZorSkinLoadDirFile::LoadString(const WCHAR* name, WCHAR* buffer, int length) {
@@ -98,7 +113,8 @@ int CZorSkinLoadDirFile::LoadString(const WCHAR* name, WCHAR* buffer, int length
 }
 
 HICON CZorSkinLoadDirFile::LoadIcon(const WCHAR* name) {
-    return static_cast<HICON>(LoadImageFile(PathOf(name), IMAGE_ICON, 0));
+    const std::wstring path = PathOf(name);
+    return path.empty() ? nullptr : LoadIconFile(path.c_str(), 0, 0).release();
 }
 
 HMODULE CZorSkinLoadDirFile::GetModule() {

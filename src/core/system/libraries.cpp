@@ -31,4 +31,17 @@ UniqueLibrary LoadSystemLibrary(std::wstring_view fileName) {
     return UniqueLibrary{::LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)};
 }
 
+UniqueLibrary LoadModuleAsData(const wchar_t* path) {
+    if (!path) {
+        return {};
+    }
+    // Mapped as an image, the module's resources read as those of a module that was loaded to run.
+    HMODULE module = ::LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    // Systems before Windows Vista know only the first flag, and refuse the pair.
+    if (!module && ::GetLastError() == ERROR_INVALID_PARAMETER) {
+        module = ::LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    }
+    return UniqueLibrary{module};
+}
+
 } // namespace zorui

@@ -1,5 +1,8 @@
 #include "richtext/markup/resources.h"
 
+#include "core/picture_files/picture_files.h"
+
+#include <zorui/core/libraries.h>
 #include <zorui/toolkit/module.h>
 #include <zorui/toolkit/strings.h>
 
@@ -17,8 +20,8 @@ Shared<Handle> Borrow(Handle handle) {
 }
 
 /// Markup names the file, so none of its code may run.
-UniqueModule OpenAsData(std::wstring_view path) {
-    return UniqueModule{::LoadLibraryExW(std::wstring{path}.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
+UniqueLibrary OpenAsData(std::wstring_view path) {
+    return LoadModuleAsData(std::wstring{path}.c_str());
 }
 
 bool IsResourceId(int id) {
@@ -31,6 +34,14 @@ HANDLE LoadNamed(const PictureSource& source, HMODULE module, const wchar_t* nam
 
 HANDLE LoadById(const PictureSource& source, HMODULE module, int id, UINT flags) {
     return module && IsResourceId(id) ? LoadNamed(source, module, MAKEINTRESOURCEW(id), flags) : nullptr;
+}
+
+HANDLE LoadFile(const PictureSource& source) {
+    const std::wstring path{source.file};
+    if (source.type == PictureType::kIcon) {
+        return LoadIconFile(path.c_str(), source.width, source.height).release();
+    }
+    return LoadBitmapFile(path.c_str(), true).release();
 }
 
 Shared<HANDLE> Own(HANDLE picture, PictureType type) {
@@ -48,7 +59,7 @@ HANDLE LoadPicture(const PictureSource& source, HMODULE resourceModule) {
         return LoadById(source, ::GetModuleHandleW(nullptr), source.resourceId, 0);
     }
     if (!source.file.empty()) {
-        return LoadNamed(source, nullptr, std::wstring{source.file}.c_str(), flags | LR_LOADFROMFILE);
+        return LoadFile(source);
     }
     if (!source.modulePath.empty()) {
         return LoadById(source, OpenAsData(source.modulePath).get(), source.moduleId, flags);

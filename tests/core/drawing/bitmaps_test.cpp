@@ -1,5 +1,8 @@
 #include "pictures.h"
 
+#include "support/picture_files.h"
+#include "support/skins.h"
+
 #include <zorui/core/drawing/bitmaps.h>
 #include <zorui/core/drawing/image_list.h>
 #include <zorui/core/drawing/stretch.h>
@@ -12,6 +15,13 @@
 using namespace pictures;
 
 namespace {
+
+/// A decoder may round a channel either way.
+bool IsNear(Color shown, COLORREF expected) {
+    const auto close = [](int one, int other) { return std::abs(one - other) <= 1; };
+    return close(GetRValue(shown.value), GetRValue(expected)) && close(GetGValue(shown.value), GetGValue(expected)) &&
+           close(GetBValue(shown.value), GetBValue(expected));
+}
 
 /// '#' inside the region and '-' outside.
 std::string TakeShape(HRGN handle, SIZE size) {
@@ -391,4 +401,30 @@ TEST_CASE("bitmaps: a picture file loads the right way up, and a bad one not at 
     CHECK(ZorUI_LoadBmpFromJpgFile(TemporaryFile{{}}.Path()) == nullptr);
     CHECK(ZorUI_LoadBmpFromJpgFile(L"missing.jpg") == nullptr);
     CHECK(ZorUI_LoadBmpFromJpgFile(nullptr) == nullptr);
+}
+
+TEST_CASE("bitmaps: a JPEG, GIF, BMP or icon file is decoded once it is checked, and a corrupt one never") {
+    const TempFolder folder;
+    const struct {
+        const wchar_t* name;
+        std::string bytes;
+        SIZE size;
+        COLORREF color;
+    } sound[] = {{L"grey.jpg", GreyJpegFile(), {8, 8}, kGray},
+                 {L"red.gif", RedGifFile(), {1, 1}, kRed},
+                 {L"run-length.bmp", RleBitmapFileOf({8, 2}, kBlue, kYellow), {8, 2}, kYellow},
+                 {L"green.ico", IconFileOf(16, kGreen), {16, 16}, kGreen}};
+    for (const auto& [name, bytes, size, color] : sound) {
+        CAPTURE(Describe(name));
+        folder.Write(name, bytes);
+        const UniqueBitmap loaded{ZorUI_LoadBmpFromJpgFile((folder / name).c_str())};
+        REQUIRE(loaded);
+        CHECK(BitmapSize(loaded.get()) == size);
+        CHECK(IsNear(Canvas{loaded.get()}.At(size.cx - 1, 0), color));
+    }
+    for (const auto& [what, bytes] : CorruptPictureFiles()) {
+        INFO(what);
+        folder.Write(L"corrupt", bytes);
+        CHECK(ZorUI_LoadBmpFromJpgFile((folder / L"corrupt").c_str()) == nullptr);
+    }
 }

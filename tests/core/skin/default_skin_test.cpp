@@ -44,6 +44,14 @@ constexpr UINT kStrings[] = {ZOR_IDS_TAB_CLOSE,
                              ZOR_IDS_COLOR_HOT_BORDER,
                              ZOR_IDS_COLOR_NORMAL_BORDER};
 
+INT_PTR CALLBACK EndAtOnce(HWND dialog, UINT message, WPARAM, LPARAM) {
+    constexpr INT_PTR kEnded = 7;
+    if (message == WM_INITDIALOG) {
+        ::EndDialog(dialog, kEnded);
+    }
+    return message == WM_INITDIALOG;
+}
+
 } // namespace
 
 TEST_CASE("the default skin has every picture, in whole cells, and its folder has the same ones") {
@@ -66,16 +74,18 @@ TEST_CASE("the default skin has every string, icon, the message box and its vers
         CAPTURE(id);
         CHECK_FALSE(LoadResourceString(resources, id).empty());
     }
+    // The module is read as data, so its icons are not shared: a host destroys what it loads.
     for (const int id : {ZOR_IDI_WARNING, ZOR_IDI_ERROR, ZOR_IDI_QUESTION, ZOR_IDI_INFO}) {
         CAPTURE(id);
-        CHECK(::LoadIconW(resources, MAKEINTRESOURCEW(id)));
+        CHECK(UniqueIcon{static_cast<HICON>(::LoadImageW(resources, MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, 0))});
     }
-    CHECK(::FindResourceW(resources, MAKEINTRESOURCEW(ZOR_IDD_MESSAGE_BOX), RT_DIALOG));
+    CHECK(::DialogBoxParamW(resources, MAKEINTRESOURCEW(ZOR_IDD_MESSAGE_BOX), nullptr, EndAtOnce, 0) == 7);
     CHECK(::FindResourceW(resources, MAKEINTRESOURCEW(ZOR_IDV_VERSION), RT_VERSION));
 }
 
 TEST_CASE("the default skin has the drag cursor, and Copy where the rich static text looks for it") {
-    CHECK(::LoadCursorW(GetUILibResModule(), MAKEINTRESOURCEW(ZOR_IDCUR_TAB_DRAG)));
+    CHECK(UniqueIcon{static_cast<HCURSOR>(
+        ::LoadImageW(GetUILibResModule(), MAKEINTRESOURCEW(ZOR_IDCUR_TAB_DRAG), IMAGE_CURSOR, 0, 0, 0))});
     const UniqueMenu menu{LoadUILibMenu(ZOR_IDM_EDIT_CONTEXT)};
     CHECK(::GetMenuItemID(::GetSubMenu(menu.get(), 0), 3) == ID_EDIT_COPY);
 }

@@ -165,7 +165,9 @@ TEST_CASE("a path that is no skin leaves the current one working") {
     CHECK_FALSE(GetSkinMgr()->LoadSkin((folder / L"text.dll").c_str()));
 
     CHECK(Skin::GetCapButtonsBitmap() == before);
-    CHECK(GetSkinMgr()->GetResModule() == GetUILibResModule());
+    const std::wstring background = LoadResourceString(GetSkinMgr()->GetResModule(), ZOR_IDS_COLOR_BACKGROUND);
+    CHECK_FALSE(background.empty());
+    CHECK(background == LoadResourceString(GetUILibResModule(), ZOR_IDS_COLOR_BACKGROUND));
     CHECK(Skin::GetWarningIcon());
     CHECK(Skin::GetHandCursor() == ::LoadCursorW(nullptr, IDC_HAND));
 }

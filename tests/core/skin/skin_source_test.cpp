@@ -1,3 +1,4 @@
+#include "support/picture_files.h"
 #include "support/skins.h"
 #include "support/testing.h"
 
@@ -86,4 +87,33 @@ TEST_CASE("a directory source refuses other paths and keeps the one it has") {
 
     CHECK(UniqueBitmap{source.LoadBitmap(L"capbuttons.bmp", FALSE)}.get());
     CHECK_FALSE(source.LoadBitmap((separators + L"capbuttons.bmp").c_str(), FALSE));
+}
+
+TEST_CASE("a directory source reads a corrupt picture as a missing one, and the sound ones beside it") {
+    const TempFolder folder;
+    folder.Write(L"border_top.bmp", RleBitmapFileOf({8, 2}, kRed, kBlue));
+    folder.Write(L"green.ico", IconFileOf(16, kGreen));
+    CZorSkinLoadDirFile source;
+    REQUIRE(source.Open(folder.Path().c_str()));
+
+    for (const BOOL asDIB : {TRUE, FALSE}) {
+        const UniqueBitmap border{source.LoadBitmap(L"border_top.bmp", asDIB)};
+        DIBSECTION section{};
+        CHECK((::GetObjectW(border.get(), sizeof section, &section) == sizeof section) == (asDIB != FALSE));
+        const Canvas canvas{border.get()};
+        CHECK(canvas.BoundsOf(kRed) == RECT{0, 0, 4, 2});
+        CHECK(canvas.BoundsOf(kBlue) == RECT{4, 0, 8, 2});
+    }
+    const UniqueIcon icon{source.LoadIcon(L"green.ico")};
+    const Canvas drawn{{16, 16}};
+    ::DrawIconEx(drawn, 0, 0, icon.get(), 0, 0, 0, nullptr, DI_NORMAL);
+    CHECK(drawn.Count(kGreen) == 16 * 16);
+
+    for (const auto& [what, bytes] : CorruptPictureFiles()) {
+        INFO(what);
+        folder.Write(L"capbuttons.bmp", bytes);
+        CHECK_FALSE(source.LoadBitmap(L"capbuttons.bmp", TRUE));
+        CHECK_FALSE(source.LoadBitmap(L"capbuttons.bmp", FALSE));
+        CHECK_FALSE(source.LoadIcon(L"capbuttons.bmp"));
+    }
 }

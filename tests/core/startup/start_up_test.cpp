@@ -51,6 +51,7 @@ public:
     BOOL UsesSystemStyle() const { return Call<BOOL>("ZorUI_IsUseSystemStyle"); }
     int CharSet() const { return Call<BYTE>("ZorUI_GetCharSet"); }
     UniqueFont DefaultFont() const { return UniqueFont{Call<HFONT>("ZorUI_GetUILibDefaultFont")}; }
+    HMODULE ResourceModule() const { return Call<HMODULE>("_Z17GetUILibResModulev"); }
 
 private:
     template <class Result>
@@ -71,6 +72,13 @@ BOOL FullWindowDrag() {
 
 void SetFullWindowDrag(BOOL on) {
     ::SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, on, nullptr, 0);
+}
+
+/// A module that is read as data has no place in the loader's list; only its memory shows it.
+bool IsMapped(HMODULE module) {
+    MEMORY_BASIC_INFORMATION memory{};
+    const auto address = reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(module) & ~std::uintptr_t{3});
+    return ::VirtualQuery(address, &memory, sizeof memory) == sizeof memory && memory.State != MEM_FREE;
 }
 
 std::wstring LocaleText(LCTYPE type) {
@@ -127,20 +135,22 @@ TEST_CASE("a library whose file name is too long for its buffer takes no resourc
     CHECK_FALSE(library.UsesSystemStyle());
 }
 
-TEST_CASE("unloading restores full-window dragging and frees the resource module") {
+TEST_CASE("unloading restores full-window dragging and frees the resource module, which was read as data") {
     const BOOL usersSetting = FullWindowDrag();
     LibraryCopy library;
     REQUIRE(::CopyFileW(GetUILibResPath().c_str(), library.ResourcePath().c_str(), FALSE));
 
     SetFullWindowDrag(TRUE);
     library.Load();
-    CHECK(::GetModuleHandleW(library.ResourcePath().c_str()));
+    const HMODULE resources = library.ResourceModule();
+    CHECK(IsMapped(resources));
+    CHECK_FALSE(::GetModuleHandleW(library.ResourcePath().c_str()));
     SetFullWindowDrag(FALSE);
     library.Unload();
 
     CHECK(FullWindowDrag());
     CHECK_FALSE(::GetModuleHandleW(library.Path().c_str()));
-    CHECK_FALSE(::GetModuleHandleW(library.ResourcePath().c_str()));
+    CHECK_FALSE(IsMapped(resources));
     SetFullWindowDrag(usersSetting);
 }
 

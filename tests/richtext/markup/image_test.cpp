@@ -1,8 +1,10 @@
 #include "markup_fixture.h"
 
+#include "support/picture_files.h"
 #include "support/skins.h"
 
 #include <zorui/core/resource_module.h>
+#include <zorui/richtext/rich_static.h>
 
 TEST_CASE_FIXTURE(MarkupFixture, "markup: bitmaps come from resources, modules, files and handles") {
     const UniqueBitmap strip = MakeStrip({2, 2}, {kRed, kBlue});
@@ -134,4 +136,46 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: copies keep the image list and the mod
 
     drawer.SetResourceModule(nullptr);
     CHECK(::GetModuleHandleW(kPicturesModule) == nullptr);
+}
+
+TEST_CASE_FIXTURE(MarkupFixture, "markup: a corrupt picture file takes no room, as a missing one, beside sound ones") {
+    const TempFolder folder;
+    folder.Write(L"blue.bmp", RleBitmapFileOf({4, 2}, kBlue, kBlue));
+    folder.Write(L"green.ico", IconFileOf(16, kGreen));
+    const auto markupOf = [&](const std::wstring& name) {
+        const std::wstring file = folder / name;
+        return L"<a msg=m><table background='file:" + file + L"'><tr><td width=40 height=10></td></tr></table>" +
+               L"<bmp file='" + file + L"'><ilst file='" + file + L"' cx=2><icon file='" + file +
+               L"' width=16 height=16>x</a><bmp file='" + (folder / L"blue.bmp") + L"'>";
+    };
+    // As a rich static text shows it, with the mouse on the link.
+    const auto hovered = [](const std::wstring& markup) {
+        HostWindow host;
+        host.Answer(WM_CTLCOLORSTATIC, ToParam(StockBrush(WHITE_BRUSH)));
+        CZorUIRichStatic text;
+        text.Create(host, {0, 0, 200, 60}, markup.c_str(), kChildWindowStyle);
+        MoveMouse(text, {2, 2});
+        const Canvas shown = Canvas::OfClient(text);
+        const std::span<const Pixel> pixels = shown.Buffer().Pixels();
+        return std::vector<Pixel>{pixels.begin(), pixels.end()};
+    };
+
+    const std::wstring missing = markupOf(L"missing.bmp");
+    Draw(missing);
+    CHECK(canvas.Count(kBlue) == 8);
+    Draw(markupOf(L"blue.bmp"));
+    CHECK(canvas.Count(kBlue, {0, 0, 40, 10}) == 40 * 10);
+    CHECK_FALSE(LooksAlike(markupOf(L"blue.bmp"), missing));
+    CHECK(Draw(L"<icon file='" + (folder / L"green.ico") + L"' width=16 height=16>") == SIZE{16, 16});
+    CHECK(canvas.Count(kGreen) == 16 * 16);
+
+    const std::vector<Pixel> missingShown = hovered(missing);
+    for (const auto& [what, bytes] : CorruptPictureFiles()) {
+        INFO(what);
+        folder.Write(L"corrupt", bytes);
+        const std::wstring corrupt = markupOf(L"corrupt");
+        CHECK(Measure(corrupt) == Measure(missing));
+        CHECK(LooksAlike(corrupt, missing));
+        CHECK(hovered(corrupt) == missingShown);
+    }
 }

@@ -1,0 +1,125 @@
+// Checks of icon files and of the PNG images that newer icons hold.
+#include "core/picture_files/checks.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zorui::files {
+namespace {
+
+constexpr WORD kIconType = 1;
+
+#pragma pack(push, 2)
+struct IconDirectory {
+    WORD reserved;
+    WORD type;
+    WORD count;
+};
+
+struct IconDirectoryEntry {
+    BYTE width;
+    BYTE height;
+    BYTE colorCount;
+    BYTE reserved;
+    WORD planes;
+    WORD bitCount;
+    DWORD bytes;
+    DWORD offset;
+};
+#pragma pack(pop)
+
+constexpr std::array<BYTE, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::uint32_t kPngHeaderBytes = 13;
+constexpr BYTE kPngDepths[] = {1, 2, 4, 8, 16};
+constexpr BYTE kPngColorTypes[] = {0, 2, 3, 4, 6};
+constexpr std::uint32_t kLongestPngChunk = 0x7FFFFFFF;
+
+constexpr std::uint32_t ChunkType(const char (&name)[5]) {
+    return static_cast<std::uint32_t>(name[0]) << 24 | static_cast<std::uint32_t>(name[1]) << 16 |
+           static_cast<std::uint32_t>(name[2]) << 8 | static_cast<std::uint32_t>(name[3]);
+}
+
+bool StartsWith(Bytes bytes, std::span<const BYTE> prefix) {
+    return bytes.size() >= prefix.size() && std::ranges::equal(bytes.first(prefix.size()), prefix);
+}
+
+bool IsSoundPngHeader(Bytes data) {
+    ByteCursor header{data};
+    const std::uint64_t width = header.BigDword();
+    const std::uint64_t height = header.BigDword();
+    const BYTE depth = header.Byte();
+    const BYTE colorType = header.Byte();
+    const BYTE compression = header.Byte();
+    const BYTE filter = header.Byte();
+    const BYTE interlace = header.Byte();
+    return !header.Failed() && width >= 1 && height >= 1 && width * height <= kMaxPixels &&
+           std::ranges::find(kPngDepths, depth) != std::end(kPngDepths) &&
+           std::ranges::find(kPngColorTypes, colorType) != std::end(kPngColorTypes) && compression == 0 &&
+           filter == 0 && interlace <= 1;
+}
+
+std::optional<Bytes> ImageOf(Bytes file, const IconDirectoryEntry& entry, std::uint64_t directoryEnd) {
+    if (entry.offset < directoryEnd) {
+        return std::nullopt;
+    }
+    const std::optional<Bytes> image = Slice(file, entry.offset, entry.bytes);
+    if (!image) {
+        return std::nullopt;
+    }
+    const bool sound = StartsWith(*image, kPngSignature) ? IsSoundPng(*image) : IsSoundIconDib(*image);
+    return sound ? image : std::nullopt;
+}
+
+} // namespace
+
+/// The chunks follow one another to the end chunk, which follows the image data; the header comes first.
+bool IsSoundPng(Bytes file) {
+    if (!StartsWith(file, kPngSignature)) {
+        return false;
+    }
+    ByteCursor chunks{file, kPngSignature.size()};
+    bool first = true;
+    bool hasData = false;
+    while (!chunks.Failed()) {
+        const std::uint32_t length = chunks.BigDword();
+        const std::uint32_t type = chunks.BigDword();
+        if (length > kLongestPngChunk) {
+            return false;
+        }
+        const Bytes data = chunks.Take(length);
+        chunks.Skip(sizeof(std::uint32_t)); // The checksum.
+        if (chunks.Failed() || first != (type == ChunkType("IHDR"))) {
+            return false;
+        }
+        if (first && (length != kPngHeaderBytes || !IsSoundPngHeader(data))) {
+            return false;
+        }
+        first = false;
+        hasData = hasData || type == ChunkType("IDAT");
+        if (type == ChunkType("IEND")) {
+            return hasData && length == 0;
+        }
+    }
+    return false;
+}
+
+std::optional<std::vector<IconImage>> CheckIconFile(Bytes file) {
+    const auto directory = ReadAt<IconDirectory>(file, 0);
+    if (!directory || directory->reserved != 0 || directory->type != kIconType || directory->count == 0) {
+        return std::nullopt;
+    }
+    const std::uint64_t directoryEnd =
+        sizeof(IconDirectory) + std::uint64_t{directory->count} * sizeof(IconDirectoryEntry);
+    std::vector<IconImage> images;
+    for (WORD index = 0; index < directory->count; ++index) {
+        const auto entry = ReadAt<IconDirectoryEntry>(file, sizeof(IconDirectory) + index * sizeof(IconDirectoryEntry));
+        const std::optional<Bytes> image = entry ? ImageOf(file, *entry, directoryEnd) : std::nullopt;
+        if (!image) {
+            return std::nullopt;
+        }
+        images.push_back({entry->width, entry->height, entry->colorCount, entry->planes, entry->bitCount, *image});
+    }
+    return images;
+}
+
+} // namespace zorui::files

@@ -1,0 +1,181 @@
+#include "core/picture_files/picture_files.h"
+
+#include "core/picture_files/checks.h"
+
+#include <zorui/toolkit/gdi.h>
+
+namespace zorui {
+namespace {
+
+using files::Bytes;
+
+constexpr DWORD kIconFormatVersion = 0x00030000;
+/// An icon directory's entry gives 0 for a side of 256 pixels.
+constexpr int kLargestIconSide = 256;
+
+#pragma pack(push, 2)
+/// An icon directory as a module's resources lay it out, which is what the system's chooser reads.
+struct GroupIconHeader {
+    WORD reserved;
+    WORD type;
+    WORD count;
+};
+
+struct GroupIconEntry {
+    BYTE width;
+    BYTE height;
+    BYTE colorCount;
+    BYTE reserved;
+    WORD planes;
+    WORD bitCount;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+
+/// The memory of a file's contents, locked for the scope.
+class LockedContents : Pinned {
+public:
+    explicit LockedContents(const FileContents& file)
+        : m_memory(file.memory.get()), m_data(m_memory ? static_cast<BYTE*>(::GlobalLock(m_memory)) : nullptr),
+          m_size(m_data ? file.size : 0) {}
+    ~LockedContents() {
+        if (m_data) {
+            ::GlobalUnlock(m_memory);
+        }
+    }
+
+    BYTE* Data() const { return m_data; }
+    Bytes View() const { return {m_data, m_size}; }
+
+private:
+    HGLOBAL m_memory;
+    BYTE* m_data;
+    std::size_t m_size;
+};
+
+bool ReadInto(HANDLE file, const FileContents& contents) {
+    const LockedContents locked{contents};
+    DWORD bytesRead = 0;
+    return locked.Data() && ::ReadFile(file, locked.Data(), contents.size, &bytesRead, nullptr) &&
+           bytesRead == contents.size;
+}
+
+/// Other readers may share the file while it is read; writers may not.
+FileContents ReadPictureFile(const wchar_t* path) {
+    const HANDLE handle =
+        path ? ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr) : nullptr;
+    const UniqueKernelHandle file{handle != INVALID_HANDLE_VALUE ? handle : nullptr};
+    LARGE_INTEGER size{};
+    if (!file || !::GetFileSizeEx(handle, &size) || size.QuadPart < 1 ||
+        static_cast<std::uint64_t>(size.QuadPart) >= files::kMaxFileBytes) {
+        return {};
+    }
+    FileContents contents{UniqueGlobal{::GlobalAlloc(GMEM_MOVEABLE, size.LowPart)}, size.LowPart};
+    return ReadInto(handle, contents) ? std::move(contents) : FileContents{};
+}
+
+/// A DIB section has no compression and no masks of its own: the pixels are converted into it.
+std::vector<BYTE> SectionInfoFor(const files::CheckedDib& dib) {
+    BITMAPINFOHEADER header = dib.Header();
+    const std::size_t maskBytes = header.biCompression == BI_BITFIELDS ? 3 * sizeof(DWORD) : 0;
+    header.biCompression = BI_RGB;
+    header.biSizeImage = 0;
+    std::vector<BYTE> info(dib.info.size() - maskBytes);
+    std::memcpy(info.data(), &header, sizeof header);
+    std::memcpy(info.data() + sizeof header, dib.info.data() + sizeof header + maskBytes, info.size() - sizeof header);
+    return info;
+}
+
+UniqueBitmap DecodeSection(const files::CheckedDib& dib, HDC screen) {
+    const std::vector<BYTE> info = SectionInfoFor(dib);
+    void* bits = nullptr;
+    UniqueBitmap section{::CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS,
+                                            &bits, nullptr, 0)};
+    const auto rows = static_cast<UINT>(std::abs(dib.Header().biHeight));
+    if (!section || ::SetDIBits(screen, section.get(), 0, rows, dib.bits.data(), dib.Info(), DIB_RGB_COLORS) == 0) {
+        return {};
+    }
+    return section;
+}
+
+/// Compatible with the screen, or monochrome for a black and white picture, as the system's own loader makes it.
+UniqueBitmap DecodeDeviceBitmap(const files::CheckedDib& dib, HDC screen) {
+    return UniqueBitmap{::CreateDIBitmap(screen, &dib.Header(), CBM_INIT, dib.bits.data(), dib.Info(), DIB_RGB_COLORS)};
+}
+
+/// The images are numbered from 1.
+std::vector<BYTE> GroupDirectoryOf(const std::vector<files::IconImage>& images) {
+    std::vector<BYTE> directory(sizeof(GroupIconHeader) + images.size() * sizeof(GroupIconEntry));
+    const GroupIconHeader header{0, 1, static_cast<WORD>(images.size())};
+    std::memcpy(directory.data(), &header, sizeof header);
+    for (std::size_t index = 0; index < images.size(); ++index) {
+        const files::IconImage& image = images[index];
+        const GroupIconEntry entry{.width = image.width,
+                                   .height = image.height,
+                                   .colorCount = image.colorCount,
+                                   .reserved = 0,
+                                   .planes = image.planes,
+                                   .bitCount = image.bitCount,
+                                   .bytes = static_cast<DWORD>(image.image.size()),
+                                   .id = static_cast<WORD>(index + 1)};
+        std::memcpy(directory.data() + sizeof header + index * sizeof entry, &entry, sizeof entry);
+    }
+    return directory;
+}
+
+/// Without a size, the system's loader looks for the size of the first image.
+SIZE ChoosingSize(const std::vector<files::IconImage>& images, SIZE requested) {
+    if (requested.cx != 0 || requested.cy != 0) {
+        return requested;
+    }
+    const auto side = [](BYTE stored) { return stored != 0 ? int{stored} : kLargestIconSide; };
+    return {side(images.front().width), side(images.front().height)};
+}
+
+UniqueIcon DecodeIcon(const std::vector<files::IconImage>& images, SIZE size) {
+    std::vector<BYTE> directory = GroupDirectoryOf(images);
+    const SIZE choosing = ChoosingSize(images, size);
+    const int id = ::LookupIconIdFromDirectoryEx(directory.data(), TRUE, choosing.cx, choosing.cy, LR_DEFAULTCOLOR);
+    if (id < 1 || static_cast<std::size_t>(id) > images.size()) {
+        return {};
+    }
+    // A copy, which starts on an address that the system may read a header from.
+    const Bytes chosen = images[static_cast<std::size_t>(id) - 1].image;
+    std::vector<BYTE> image(chosen.begin(), chosen.end());
+    return UniqueIcon{::CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE,
+                                                 kIconFormatVersion, size.cx, size.cy, LR_DEFAULTCOLOR)};
+}
+
+bool IsSoundOlePicture(Bytes file) {
+    return files::IsSoundJpeg(file) || files::IsSoundGif(file) || files::CheckBitmapFile(file).has_value() ||
+           files::CheckIconFile(file).has_value();
+}
+
+} // namespace
+
+UniqueBitmap LoadBitmapFile(const wchar_t* path, bool asDIB) {
+    const FileContents file = ReadPictureFile(path);
+    const LockedContents view{file};
+    const std::optional<files::CheckedDib> dib = files::CheckBitmapFile(view.View());
+    if (!dib) {
+        return {};
+    }
+    const ClientDC screen{nullptr};
+    return asDIB ? DecodeSection(*dib, screen) : DecodeDeviceBitmap(*dib, screen);
+}
+
+UniqueIcon LoadIconFile(const wchar_t* path, int width, int height) {
+    const FileContents file = ReadPictureFile(path);
+    const LockedContents view{file};
+    const std::optional<std::vector<files::IconImage>> images = files::CheckIconFile(view.View());
+    return images ? DecodeIcon(*images, {width, height}) : UniqueIcon{};
+}
+
+FileContents ReadOlePictureFile(const wchar_t* path) {
+    FileContents file = ReadPictureFile(path);
+    const bool sound = IsSoundOlePicture(LockedContents{file}.View());
+    return sound ? std::move(file) : FileContents{};
+}
+
+} // namespace zorui

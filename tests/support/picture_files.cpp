@@ -1,0 +1,176 @@
+#include "support/picture_files.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace testing {
+namespace {
+
+constexpr DWORD kFileHeaderBytes = sizeof(BITMAPFILEHEADER);
+constexpr DWORD kInfoHeaderBytes = sizeof(BITMAPINFOHEADER);
+constexpr BYTE kRleEscape = 0;
+constexpr BYTE kRleEndOfLine = 0;
+constexpr BYTE kRleEndOfBitmap = 1;
+
+template <class Record>
+std::string BytesOf(const Record& record) {
+    return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
+std::string BigEndian(WORD value) {
+    return {static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
+}
+
+BITMAPINFOHEADER InfoHeader(LONG width, LONG height, WORD bitCount, DWORD compression = BI_RGB) {
+    return {kInfoHeaderBytes, width, height, 1, bitCount, compression, 0, 0, 0, 0, 0};
+}
+
+/// The file header, with the pixels right after the header and table that follow it.
+std::string FileHeader(std::size_t headersAndTable, std::size_t pixels) {
+    BITMAPFILEHEADER header{};
+    header.bfType = MAKEWORD('B', 'M');
+    header.bfSize = static_cast<DWORD>(kFileHeaderBytes + headersAndTable + pixels);
+    header.bfOffBits = static_cast<DWORD>(kFileHeaderBytes + headersAndTable);
+    return BytesOf(header);
+}
+
+std::string FileOf(const BITMAPINFOHEADER& header, const std::string& table, const std::string& pixels) {
+    return FileHeader(sizeof header + table.size(), pixels.size()) + BytesOf(header) + table + pixels;
+}
+
+std::string Quad(COLORREF color) {
+    return BytesOf(RGBQUAD{GetBValue(color), GetGValue(color), GetRValue(color), 0});
+}
+
+std::string Rows24(SIZE size, COLORREF color) {
+    std::string row;
+    for (int x = 0; x < size.cx; ++x) {
+        row += BytesOf(RGBTRIPLE{GetBValue(color), GetGValue(color), GetRValue(color)});
+    }
+    row.resize((row.size() + 3) / 4 * 4);
+    std::string rows;
+    for (int y = 0; y < size.cy; ++y) {
+        rows += row;
+    }
+    return rows;
+}
+
+std::string Codes(std::initializer_list<BYTE> bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string JpegSegment(BYTE marker, const std::string& contents) {
+    return Codes({0xFF, marker}) + BigEndian(static_cast<WORD>(contents.size() + 2)) + contents;
+}
+
+/// One code of one bit, for the symbol 0: a DC difference of 0, or the end of a block.
+std::string OneCodeHuffmanTable(BYTE classAndId) {
+    std::string table = Codes({classAndId, 1});
+    table.append(15, '\0');
+    return table + '\0';
+}
+
+} // namespace
+
+std::string BitmapFileOf(SIZE size, COLORREF color) {
+    return FileOf(InfoHeader(size.cx, size.cy, 24), {}, Rows24(size, color));
+}
+
+std::string RleBitmapFileOf(SIZE size, COLORREF left, COLORREF right) {
+    BITMAPINFOHEADER header = InfoHeader(size.cx, size.cy, 8, BI_RLE8);
+    header.biClrUsed = 2;
+    std::string codes;
+    const auto half = static_cast<BYTE>(size.cx / 2);
+    for (int y = 0; y < size.cy; ++y) {
+        codes += Codes({half, 0, static_cast<BYTE>(size.cx - half), 1, kRleEscape, kRleEndOfLine});
+    }
+    codes += Codes({kRleEscape, kRleEndOfBitmap});
+    header.biSizeImage = static_cast<DWORD>(codes.size());
+    return FileOf(header, Quad(left) + Quad(right), codes);
+}
+
+std::string IconFileOf(int side, COLORREF color) {
+    const BITMAPINFOHEADER header = InfoHeader(side, 2 * side, 32);
+    std::string image = BytesOf(header);
+    for (int pixel = 0; pixel < side * side; ++pixel) {
+        image += BytesOf(RGBQUAD{GetBValue(color), GetGValue(color), GetRValue(color), 255});
+    }
+    const int maskRowBytes = (side + 31) / 32 * 4;
+    image.append(static_cast<std::size_t>(maskRowBytes * side), '\0');
+
+    const WORD directory[] = {0, 1, 1};
+    const auto sideByte = static_cast<char>(side);
+    std::string file = BytesOf(directory);
+    file += std::string{sideByte, sideByte, 0, 0} + BytesOf(WORD{1}) + BytesOf(WORD{32});
+    file += BytesOf(static_cast<DWORD>(image.size())) + BytesOf(static_cast<DWORD>(file.size() + 8));
+    return file + image;
+}
+
+std::string GreyJpegFile() {
+    constexpr BYTE kStartOfImage = 0xD8;
+    constexpr BYTE kQuantization = 0xDB;
+    constexpr BYTE kBaselineFrame = 0xC0;
+    constexpr BYTE kHuffman = 0xC4;
+    constexpr BYTE kStartOfScan = 0xDA;
+    constexpr BYTE kEndOfImage = 0xD9;
+    constexpr BYTE kDcTable = 0x00;
+    constexpr BYTE kAcTable = 0x10;
+    // A difference of 0 from the mid grey, then the end of the block: two zero bits, padded with ones.
+    constexpr BYTE kOneGreyBlock = 0x3F;
+
+    std::string quantization{'\0'};
+    quantization.append(64, '\1');
+    return Codes({0xFF, kStartOfImage}) + JpegSegment(kQuantization, quantization) +
+           JpegSegment(kBaselineFrame, Codes({8, 0, 8, 0, 8, 1, 1, 0x11, 0})) +
+           JpegSegment(kHuffman, OneCodeHuffmanTable(kDcTable)) + JpegSegment(kHuffman, OneCodeHuffmanTable(kAcTable)) +
+           JpegSegment(kStartOfScan, Codes({1, 1, 0x00, 0, 63, 0})) + Codes({kOneGreyBlock, 0xFF, kEndOfImage});
+}
+
+std::string RedGifFile() {
+    // One pixel of colour 0: the codes "clear", 0 and "end", three bits each.
+    return std::string{"GIF89a"} + Codes({1, 0, 1, 0, 0x80, 0, 0}) + Codes({0xFF, 0, 0, 0, 0, 0}) +
+           Codes({0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0}) + Codes({2, 2, 0x44, 0x01, 0}) + Codes({0x3B});
+}
+
+std::vector<CorruptFile> CorruptPictureFiles() {
+    const std::string sound = BitmapFileOf({4, 4}, RGB(255, 0, 0));
+
+    std::string farPixels = sound;
+    const DWORD farOffset = 0x7FFFFF00;
+    std::memcpy(farPixels.data() + offsetof(BITMAPFILEHEADER, bfOffBits), &farOffset, sizeof farOffset);
+
+    BITMAPINFOHEADER shortTable = InfoHeader(4, 4, 8);
+    shortTable.biClrUsed = 256;
+    std::string tableTail;
+    for (int entry = 0; entry < 10; ++entry) {
+        tableTail += Quad(RGB(entry, 0, 0));
+    }
+    std::string shortTableFile = FileHeader(sizeof shortTable + 256 * sizeof(RGBQUAD), 16) + BytesOf(shortTable);
+    shortTableFile += tableTail;
+
+    const auto rle = [](std::initializer_list<BYTE> codes) {
+        BITMAPINFOHEADER header = InfoHeader(4, 2, 8, BI_RLE8);
+        header.biClrUsed = 1;
+        return FileOf(header, Quad(RGB(0, 0, 255)), Codes(codes));
+    };
+
+    const std::string icon = IconFileOf(16, RGB(0, 0, 255));
+    const std::string jpeg = GreyJpegFile();
+    return {
+        {"an empty file", {}},
+        {"a file cut inside its header", sound.substr(0, 30)},
+        {"64 x 64 x 24 bits claimed in 100 bytes", FileOf(InfoHeader(64, 64, 24), {}, {}).append(46, '\x7F')},
+        {"a pixel offset far past the end", farPixels},
+        {"30000 x 30000 x 24 bits claimed in 1000 bytes",
+         FileOf(InfoHeader(30000, 30000, 24), {}, std::string(946, 'x'))},
+        {"a negative width", FileOf(InfoHeader(-4, 4, 24), {}, Rows24({4, 4}, RGB(255, 0, 0)))},
+        {"a colour table that runs past the end", shortTableFile},
+        {"an RLE run past the end of its row", rle({10, 0, kRleEscape, kRleEndOfBitmap})},
+        {"an RLE literal run past the end of the data", rle({kRleEscape, 200, 0, 0, 0, 0})},
+        {"RLE codes without the end of the bitmap", rle({4, 0, kRleEscape, kRleEndOfLine})},
+        {"a truncated icon", icon.substr(0, 100)},
+        {"a truncated JPEG", jpeg.substr(0, jpeg.size() - 3)},
+    };
+}
+
+} // namespace testing

@@ -1,0 +1,29 @@
+// Picture files made byte by byte: a sound one of each kind that the library reads, and a table of corrupt
+// ones of the kinds that hostile skins and markup hand over.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing {
+
+/// 24 bits per pixel, bottom-up, of one colour.
+std::string BitmapFileOf(SIZE size, COLORREF color);
+/// 8 bits per pixel, run-length encoded: the left half of each row `left`, the right half `right`.
+std::string RleBitmapFileOf(SIZE size, COLORREF left, COLORREF right);
+/// One opaque 32-bit image of one colour.
+std::string IconFileOf(int side, COLORREF color);
+/// 8 x 8 pixels of mid grey, in baseline JPEG.
+std::string GreyJpegFile();
+/// One pixel of red.
+std::string RedGifFile();
+
+struct CorruptFile {
+    std::string what;
+    std::string bytes;
+};
+
+/// Each file is unsound in one way: cut short, a size or an offset that points past its end, or bad codes.
+std::vector<CorruptFile> CorruptPictureFiles();
+
+} // namespace testing
