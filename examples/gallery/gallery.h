@@ -26,8 +26,15 @@ public:
     /// Creates the page's controls, once its window exists.
     virtual void Populate() = 0;
 
-    /// Makes the page's controls the stops of the TAB key, in the order of their creation.
-    void ListTabStops();
+    /// Makes the page's controls the stops of the TAB key, in the order of their creation. Past the last
+    /// one, TAB leaves the page for the gallery's index.
+    virtual void ListTabStops();
+
+    /// What F6 and CTRL+TAB visit for this page: the page, and windows of its own that are not inside it.
+    virtual std::vector<HWND> Panes() { return {m_hWnd}; }
+
+    /// The frame whose menu bar ALT and F10 open while the page is shown; null for the gallery's system menu.
+    virtual HWND MenuFrame() const { return nullptr; }
 
     /// Before a screenshot: opens the menus, tips and popups that a user would have to ask for.
     /// It may run a menu's or a dialog's loop; the picture is taken meanwhile.
@@ -43,11 +50,18 @@ protected:
     /// One line of muted text, 16 pixels high.
     void AddCaption(POINT at, std::wstring text);
 
+    /// The same in a window of its own, to be created just before a control that has no name of its own,
+    /// such as an edit: screen readers name the control by it.
+    void AddLabel(POINT at, const wchar_t* text);
+
     /// Tells the user, at the foot of the page, what a control has reported.
     void Report(std::wstring text);
 
     /// For pages that draw something themselves.
     virtual void Paint(HDC) {}
+
+    /// For a window that lies above others but comes after them for TAB.
+    void MoveTabStopAfter(HWND stop, HWND after);
 
 private:
     struct Text {

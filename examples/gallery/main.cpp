@@ -63,9 +63,30 @@ bool ChooseLook() {
     return GetSkinMgr()->LoadSkin((HasOption(L"--skin") ? Option(L"--skin") : SkinForStyle()).c_str());
 }
 
+/// The arrow keys move between the radio buttons of a group, and check the one they come to, as the dialog
+/// manager would. Returns whether the key did that.
+bool MoveInRadioGroup(const MSG& message) {
+    const bool forward = message.wParam == VK_DOWN || message.wParam == VK_RIGHT;
+    const bool backwards = message.wParam == VK_UP || message.wParam == VK_LEFT;
+    if (message.message != WM_KEYDOWN || (!forward && !backwards) ||
+        !(zorui::Send<UINT>(message.hwnd, WM_GETDLGCODE) & DLGC_RADIOBUTTON)) {
+        return false;
+    }
+    const HWND next = ::GetNextDlgGroupItem(::GetParent(message.hwnd), message.hwnd, backwards);
+    if (!next || next == message.hwnd) {
+        return false;
+    }
+    ::SetFocus(next);
+    zorui::Send(next, BM_CLICK);
+    return true;
+}
+
 void RunMessageLoop() {
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (MoveInRadioGroup(message)) {
+            continue;
+        }
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }

@@ -14,6 +14,8 @@ constexpr int kEntryHeight = 22;
 constexpr int kEntryIndent = 14;
 constexpr COLORREF kEntryColor = RGB(51, 51, 51);
 constexpr COLORREF kChosenEntryBackground = RGB(214, 228, 246);
+/// The low bits of WM_SYSCOMMAND's wParam are the system's own.
+constexpr WPARAM kSystemCommandMask = 0xFFF0;
 
 } // namespace
 
@@ -24,11 +26,13 @@ WindowClass MainWindow::GetWindowClass() const {
 BOOL MainWindow::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                                       DWORD mapId) {
     return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+        .On(WM_SYSCOMMAND, &MainWindow::OnSystemCommand)
         .Chain<CZorNCDrawBase>()
+        .Chain(m_tabStops)
+        .On(WM_ACTIVATE, &MainWindow::OnActivate)
         .Observe(WM_CREATE, &MainWindow::CreateIndex)
         .Observe(WM_SIZE, &MainWindow::OnSize)
         .Observe(WM_DESTROY, [] { ::PostQuitMessage(0); })
-        .On(WM_SETFOCUS, [this] { m_index.SetFocus(); })
         .OnCommand(kIndexId, &MainWindow::OnIndexCommand)
         .OnIf(id == WM_DRAWITEM && wParam == kIndexId, &MainWindow::OnDrawIndexEntry)
         .Handled();
@@ -43,16 +47,21 @@ void MainWindow::Open(std::size_t pageIndex) {
         ShowPage(pageIndex);
     }
     ShowWindow(SW_SHOW);
+    // A page may have moved the focus while the window was still hidden, and left it nowhere.
+    if (!::IsChild(m_hWnd, ::GetFocus())) {
+        m_tabStops.FocusFirstItem();
+    }
 }
 
 void MainWindow::CreateIndex() {
-    constexpr DWORD kStyle =
-        kChildWindowStyle | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT;
-    m_index =
-        CreateWindowOfClass(WC_LISTBOXW, {.parent = m_hWnd, .placement = RECT{}, .style = kStyle, .id = kIndexId});
+    constexpr DWORD kStyle = kChildWindowStyle | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED |
+                             LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
+    // A list box shows no window text; screen readers take it for the list's name, and its strings for the entries'.
+    m_index = CreateWindowOfClass(
+        WC_LISTBOXW, {.parent = m_hWnd, .placement = RECT{}, .text = L"Pages", .style = kStyle, .id = kIndexId});
     m_index.Send(LB_SETITEMHEIGHT, 0, kEntryHeight);
     for (const PageInfo& page : Pages()) {
-        m_index.Send(LB_ADDSTRING, 0, &page);
+        m_index.Send(LB_ADDSTRING, 0, page.title.c_str());
     }
 }
 
@@ -69,13 +78,19 @@ void MainWindow::ShowPage(std::size_t pageIndex) {
     OnSize();
 }
 
+// TAB runs from the index into the page and, past the page's last control, back to the index. F6 goes from
+// pane to pane. CTRL+TAB is left to the pages' tabs: a manager for it would take it before they could.
 void MainWindow::ListPanes() {
-    for (auto* stops : std::initializer_list<CZorUIKeyboardNavigateObjMgr*>{&m_f6Stops, &m_ctrlTabStops}) {
-        stops->RemoveAllObj(FALSE);
-        stops->AddObj(m_index);
-        stops->AddObj(m_page->m_hWnd);
-        stops->EnableNavigate(TRUE);
+    m_tabStops.SetFlags(ZOR_KBNAV_CYCLE);
+    m_tabStops.RemoveAllItems();
+    m_tabStops.AddItem(m_index);
+    m_tabStops.AddItem(*m_page);
+    m_panes.RemoveAllObj(FALSE);
+    m_panes.AddObj(m_index);
+    for (const HWND pane : m_page->Panes()) {
+        m_panes.AddObj(pane);
     }
+    m_panes.EnableNavigate(TRUE);
 }
 
 void MainWindow::OnSize() {
@@ -84,6 +99,28 @@ void MainWindow::OnSize() {
     if (m_page) {
         m_page->MoveWindow({kIndexWidth, 0, client.right, client.bottom});
     }
+}
+
+// The container has given the focus back to where it was when the window was left, for instance to the
+// button that opened a message box, if it knew. The default would move it to this window.
+LRESULT MainWindow::OnActivate(Message& message) {
+    if (LOWORD(message.wParam) == WA_INACTIVE) {
+        return message.PassOn();
+    }
+    if (!::IsChild(m_hWnd, ::GetFocus())) {
+        m_tabStops.FocusFirstItem();
+    }
+    return 0;
+}
+
+// ALT and F10 open the menu bar of the page, if it has one, rather than this window's system menu.
+LRESULT MainWindow::OnSystemCommand(Message& message) {
+    const HWND frame = m_page ? m_page->MenuFrame() : nullptr;
+    const bool isMenuKey = (message.wParam & kSystemCommandMask) == SC_KEYMENU && message.lParam != L' ';
+    if (!isMenuKey || !frame) {
+        return message.PassOn();
+    }
+    return zorui::Send(frame, WM_SYSCOMMAND, message.wParam, message.lParam);
 }
 
 void MainWindow::OnIndexCommand(Message& message) {
@@ -104,6 +141,10 @@ void MainWindow::OnDrawIndexEntry(Message& message) {
     const ScopedTextStyle style{entry.hDC, Page::Font(), kEntryColor};
     DrawString(entry.hDC, Pages()[entry.itemID].title, Deflated(entry.rcItem, kEntryIndent, 0),
                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (entry.itemState & ODS_FOCUS) {
+        const RECT mark = Deflated(entry.rcItem, 2, 1);
+        ::DrawFocusRect(entry.hDC, &mark);
+    }
 }
 
 } // namespace gallery

@@ -2,13 +2,14 @@
 
 #include "gallery.h"
 
+#include <zorui/access/navigation_container.h>
 #include <zorui/access/navigation_objects.h>
 #include <zorui/frames/skinned_frame.h>
 
 namespace gallery {
 
-/// The index on the left, and the page chosen there on the right. TAB walks the page; F6 and CTRL+TAB
-/// move between the two.
+/// The index on the left, and the page chosen there on the right. TAB runs from the index through the page
+/// and back; F6 moves between the panes, which for some pages are windows of their own.
 class MainWindow : public zorui::CWindowImpl<>, public CZorNCDrawBase {
 public:
     MainWindow() : CZorNCDrawBase(this) {}
@@ -25,13 +26,15 @@ private:
     void ShowPage(std::size_t pageIndex);
     void ListPanes();
     void OnSize();
+    LRESULT OnActivate(zorui::Message& message);
+    LRESULT OnSystemCommand(zorui::Message& message);
     void OnIndexCommand(zorui::Message& message);
     void OnDrawIndexEntry(zorui::Message& message);
 
+    CZorUIKeyboardNavigateContainerTABMap m_tabStops{this};
     zorui::CWindow m_index;
     std::unique_ptr<Page> m_page;
-    CZorUIKeyboardNavigateObjMgrF6 m_f6Stops;
-    CZorUIKeyboardNavigateObjMgrCTRLTAB m_ctrlTabStops;
+    CZorUIKeyboardNavigateObjMgrF6 m_panes;
 };
 
 } // namespace gallery

@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include <zorui/core/skin_manager.h>
+#include <zorui/toolkit/basic_controls.h>
 #include <zorui/toolkit/gdi.h>
 
 #include <algorithm>
@@ -54,10 +55,14 @@ BOOL Page::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lPar
 }
 
 void Page::ListTabStops() {
-    m_tabStops.SetFlags(ZOR_KBNAV_CYCLE);
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         m_tabStops.AddItem(child);
     }
+}
+
+void Page::MoveTabStopAfter(HWND stop, HWND after) {
+    m_tabStops.RemoveItem(stop);
+    m_tabStops.InsertItem(m_tabStops.FindItem(after) + 1, stop);
 }
 
 void Page::AddHeading(POINT at, std::wstring text, int width) {
@@ -67,6 +72,13 @@ void Page::AddHeading(POINT at, std::wstring text, int width) {
 
 void Page::AddCaption(POINT at, std::wstring text) {
     m_texts.push_back({RectAt(at, {kPageSize.cx - at.x, kCaptionHeight}), std::move(text), false});
+}
+
+void Page::AddLabel(POINT at, const wchar_t* text) {
+    CStatic label;
+    label.Create(m_hWnd, RectAt(at, {kPageSize.cx - kMargin - at.x, kCaptionHeight}), text,
+                 WS_CHILD | WS_VISIBLE | SS_NOPREFIX);
+    label.SetFont(Font());
 }
 
 void Page::Report(std::wstring text) {
@@ -105,6 +117,9 @@ void Page::OnPaint(Message& message) {
 
 LRESULT Page::OnControlColor(Message& message) {
     ::SetBkColor(message.DC(), BackgroundColor());
+    if (CWindow{message.Control()}.ClassName() == WC_STATICW) {
+        ::SetTextColor(message.DC(), kCaptionColor); // The labels look like the captions.
+    }
     return ToParam(CZorSkinMgrUILib::GetBkBrush());
 }
 

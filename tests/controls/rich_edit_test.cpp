@@ -229,7 +229,8 @@ TEST_CASE_FIXTURE(Fixture, "rich edit: the clear button shows with text, the dro
     CZorButtonEx& clear = *edit.GetClearButton();
     CHECK(clear.IsWindowVisible());
     CHECK_FALSE(drop.IsWindowVisible());
-    CHECK(edit.FindItem(clear) == 1);
+    CHECK(edit.FindItem(edit) == 0); // TAB from outside comes to the text first.
+    CHECK(edit.FindItem(clear) == 2);
     edit.Send(WM_KEYDOWN, VK_TAB);
     CHECK(clear.HasFocus());
 
@@ -323,11 +324,12 @@ TEST_CASE("rich edit: TAB and SHIFT+TAB leave it untyped, and its suggestions cl
         return 0;
     });
 
+    // The clear button, while it shows, is the stop after the text.
     const struct {
         bool backwards;
         BOOL clearButton;
         HWND stop;
-    } cases[] = {{false, FALSE, after}, {true, FALSE, before}, {false, TRUE, after}};
+    } cases[] = {{false, FALSE, after}, {true, FALSE, before}, {false, TRUE, nullptr}};
     for (const auto& [backwards, clearButton, stop] : cases) {
         CAPTURE(backwards);
         CAPTURE(clearButton);
@@ -337,7 +339,7 @@ TEST_CASE("rich edit: TAB and SHIFT+TAB leave it untyped, and its suggestions cl
         TypeText(L"Bob Okafor;An");
         REQUIRE(names.IsPopupVisible());
         backwards ? PressKey(VK_TAB, {VK_SHIFT}) : PressKey(VK_TAB);
-        CHECK(::GetFocus() == stop);
+        CHECK(::GetFocus() == (stop ? stop : names.GetClearButton()->m_hWnd));
         CHECK(names.Text() == L"Bob Okafor;An");
         CHECK_FALSE(names.IsPopupVisible());
     }

@@ -63,14 +63,15 @@ private:
     void AddLists(int top) {
         AddHeading({kMargin, top}, L"List boxes");
         constexpr DWORD kStyle = kControl | WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
-        m_list.Create(m_hWnd, Cell(0, top, kListHeight, L"Plain"), nullptr, kStyle, WS_EX_CLIENTEDGE);
+        // A list box shows no window text; screen readers read it as the list's name.
+        m_list.Create(m_hWnd, Cell(0, top, kListHeight, L"Plain"), L"Plain", kStyle, WS_EX_CLIENTEDGE);
         m_list.SetFont(Font());
         AddTopics(m_list);
         m_list.SetCurSel(2);
 
         const wchar_t* captions[] = {L"Check boxes", L"Three states", L"Disabled"};
         for (int index = 0; CZorCheckListBox & list : m_checkLists) {
-            list.Create(m_hWnd, Cell(index + 1, top, kListHeight, captions[index]), nullptr,
+            list.Create(m_hWnd, Cell(index + 1, top, kListHeight, captions[index]), captions[index],
                         kStyle | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, WS_EX_CLIENTEDGE);
             list.SetFont(Font());
             list.SetItemHeight(0, list.CalcMinimumItemHeight() + 2);
@@ -114,6 +115,7 @@ private:
         m_numbered.Create(m_hWnd, Cell(0, top, kListHeight, L"By itself"), nullptr, kControl | CBS_DROPDOWN);
         m_listOnly.Create(m_hWnd, Cell(1, top, kListHeight, L"List only"), nullptr, kControl | CBS_DROPDOWNLIST);
         m_container.Create(m_hWnd, Cell(2, top, 23, L"In a container"));
+        m_container.ModifyStyleEx(0, WS_EX_CONTROLPARENT); // TAB looks inside, for its combo box.
         m_shortening.Create(m_hWnd, Cell(3, top, 23, L"With shortened texts"));
         AddTopics(m_numbered);
         AddTopics(m_listOnly);

@@ -105,7 +105,7 @@ private:
 class CommandBarPage : public Page {
 public:
     void Populate() override {
-        AddHeading({kMargin, kMargin}, L"CCommandBarXPCtrl in a frame's rebar: try the mouse, ALT and F10");
+        AddHeading({kMargin, kMargin}, L"CCommandBarXPCtrl in a frame's rebar: try the mouse, ALT, F10 and F6");
         m_frame.Open(m_hWnd, ToScreen(RectAt({kMargin, 56}, kFrameSize)));
 
         AddHeading({kMargin, 456}, L"Without the system look, in the host's colours");
@@ -114,6 +114,10 @@ public:
         m_classic.bar.SetBarTextColor(RGB(255, 255, 255));
         m_classic.Open(m_hWnd, ToScreen(RectAt({kMargin, 488}, {kFrameSize.cx, kClassicFrameHeight})));
     }
+
+    /// The frames are windows of their own, so F6 takes the focus to them.
+    std::vector<HWND> Panes() override { return {m_frame, m_classic}; }
+    HWND MenuFrame() const override { return m_frame; }
 
     void Pose() override {
         m_classic.bar.SetHotItem(1);

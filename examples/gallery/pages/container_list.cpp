@@ -68,9 +68,13 @@ struct Column {
     int width;
 };
 
-void SetUp(CZorListViewCtrl& list, HWND parent, const RECT& bounds, std::span<const Column> columns) {
-    list.Create(parent, bounds);
+/// The list view inside takes the focus: WS_EX_CONTROLPARENT makes TAB look for it there. A list view shows
+/// no window text; screen readers read it as the list's name.
+void SetUp(CZorListViewCtrl& list, HWND parent, const RECT& bounds, const wchar_t* name,
+           std::span<const Column> columns) {
+    list.Create(parent, bounds, nullptr, 0, WS_EX_CONTROLPARENT);
     list.CreateListCtrl(0, WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, 1);
+    ::SetWindowTextW(list.ListHandle(), name);
     list.SetListStyle();
     list.SubclassListCtrl();
     list.SetRowHeight(22);
@@ -188,7 +192,7 @@ private:
         constexpr Column kColumns[] = {{L"Task", 240}, {L"Owner", 130}, {L"Note", 280}, {L"Details", 99}};
         m_tasks.report = [this](std::wstring text) { Report(std::move(text)); };
         m_tasks.SetGrouping(TRUE);
-        SetUp(m_tasks, m_hWnd, bounds, kColumns);
+        SetUp(m_tasks, m_hWnd, bounds, L"Tasks", kColumns);
         m_tasks.SetCellImages(m_lights.get());
         m_tasks.SetExpandButtonImages(m_expandButtons.get());
         m_tasks.SetExpandButtonPlacement(ZOR_LIST_BUTTON_AT_X, 12, 6);
@@ -224,7 +228,7 @@ private:
                       {L"Image at the right", ZOR_CELL_TEXT_RIGHT_IMAGE},
                       {L"Two images at the right", ZOR_CELL_TEXT_RIGHT_IMAGES},
                       {L"Framed bitmap", ZOR_CELL_BITMAP}};
-        SetUp(m_kinds, m_hWnd, bounds, kColumns);
+        SetUp(m_kinds, m_hWnd, bounds, L"Kinds of cell", kColumns);
         m_kinds.SetCellImages(m_lights.get());
         m_kinds.SetAutoReSort(FALSE);
         FillSolid(BitmapDC{m_progress.Bitmap()}, RectOf(m_progress.Size()), RGB(150, 205, 165));
@@ -246,7 +250,7 @@ private:
     void AddHeaderless(const RECT& bounds) {
         m_headerless.SetHeaderless(TRUE);
         m_headerless.SetHeaderlessColumnCount(2);
-        SetUp(m_headerless, m_hWnd, bounds, {});
+        SetUp(m_headerless, m_hWnd, bounds, L"Tasks without a header", {});
         m_headerless.CListControlWnd::InsertColumn(0, L"", LVCFMT_LEFT, 28);
         m_headerless.CListControlWnd::InsertColumn(1, L"", LVCFMT_LEFT, 198);
         m_headerless.SetCellImages(m_lights.get());

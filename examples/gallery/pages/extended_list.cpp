@@ -157,7 +157,9 @@ private:
         m_list.SetHandler(this);
         m_list.SetGrouping(TRUE);
         m_list.Create(m_hWnd, 1, WS_BORDER);
+        m_list.ModifyStyleEx(0, WS_EX_CONTROLPARENT); // TAB looks for the list view inside.
         m_list.MoveWindow(bounds);
+        m_list.GetListCtrl().SetWindowText(L"Team"); // A list view shows no window text: it is the name.
         m_list.GetListCtrl().SetFont(Font());
         m_list.SetRowHeight(24);
         m_list.SetGridLines(TRUE);
@@ -182,7 +184,8 @@ private:
     }
 
     void CreateLinkList(const RECT& bounds) {
-        m_links.Create(m_hWnd, bounds, nullptr, kChildWindowStyle | WS_BORDER | LVS_REPORT | LVS_SHAREIMAGELISTS);
+        m_links.Create(m_hWnd, bounds, L"Documents",
+                       kChildWindowStyle | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHAREIMAGELISTS);
         m_links.SetFont(Font());
         m_links.SetImageList(m_icons.get(), LVSIL_SMALL);
         m_links.SetSuffixGap(6);

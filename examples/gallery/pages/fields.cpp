@@ -134,7 +134,8 @@ private:
         m_edits[2].SetReadOnly();
         m_edits[3].EnableWindow(FALSE);
 
-        m_name.Create(m_hWnd, Cell(0, top + 52, 22, L"In place: click to rename"), L"Untitled", kChild, 0, kRenameId);
+        m_name.Create(m_hWnd, Cell(0, top + 52, 22, L"In place: click to rename"), L"Untitled", kChild | WS_TABSTOP, 0,
+                      kRenameId);
         m_name.SetFont(Font());
     }
 

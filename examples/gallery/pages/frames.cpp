@@ -52,8 +52,8 @@ public:
         Show(m_samples[5], {536, 184}, L"No buttons", WS_CAPTION);
 
         AddHeading({24, 328}, L"CZorDialog and CZorNCDrawAlpha");
-        m_dialogButton.Create(m_hWnd, {24, 360, 164, 385}, L"Open a dialog", 0, 0, kOpenDialog);
-        m_glassButton.Create(m_hWnd, {412, 360, 552, 385}, L"Open an alpha frame", 0, 0, kOpenGlass);
+        m_dialogButton.Create(m_hWnd, {24, 360, 164, 385}, L"Open a dialog", kButtonStyle, 0, kOpenDialog);
+        m_glassButton.Create(m_hWnd, {412, 360, 552, 385}, L"Open an alpha frame", kButtonStyle, 0, kOpenGlass);
     }
 
     void Pose() override {
@@ -74,6 +74,7 @@ public:
 
 private:
     enum Command : WORD { kOpenDialog = 100, kOpenGlass };
+    static constexpr DWORD kButtonStyle = kChildWindowStyle | WS_TABSTOP;
 
     void Show(FramedWindow<CZorNCDrawBase>& sample, POINT at, const wchar_t* title, DWORD style, BOOL active = TRUE) {
         sample.Create(m_hWnd, RectAt(at, {240, 120}), title, kChildWindowStyle | style);

@@ -34,8 +34,8 @@ public:
     void Populate() override {
         AddHeading({24, 16}, L"CZorMessageBox");
         for (int i = 0; i < std::ssize(kSamples); ++i) {
-            m_buttons[i].Create(m_hWnd, RectAt({24 + i * 112, 48}, {100, 25}), kSamples[i].title, 0, 0,
-                                kFirstCommand + i);
+            m_buttons[i].Create(m_hWnd, RectAt({24 + i * 112, 48}, {100, 25}), kSamples[i].title,
+                                kChildWindowStyle | WS_TABSTOP, 0, kFirstCommand + i);
         }
     }
 

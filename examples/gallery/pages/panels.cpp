@@ -2,10 +2,12 @@
 #include "sample_icons.h"
 
 #include <zorui/c_api.h>
+#include <zorui/core/window_helpers.h>
 #include <zorui/frames/panel.h>
 #include <zorui/frames/panel_container.h>
 #include <zorui/toolkit/basic_controls.h>
 #include <zorui/toolkit/gdi.h>
+#include <zorui/toolkit/strings.h>
 
 #include <array>
 #include <deque>
@@ -71,6 +73,10 @@ public:
         collapsed.Send(ZOR_UM_PANELCONTAINER_SETTITLEHIGHLIGHT, TRUE, kAccentInk);
         collapsed.Send(ZOR_UM_PANELCONTAINER_COLLAPSE);
         AddContainer(Cell(2, 78), L"Notes", L"Drag the title, or size it by its edges.").SetShowGrip(TRUE);
+        for (const CZorPanelContainerEx& container : m_containers) {
+            // The title bars' parts have their names now, from NameTitlePart.
+            zorui::Send(container.GetTitleWnd(), ZOR_UM_ACC_UPDATENAME);
+        }
 
         AddHeading({kMargin, 280}, L"CZorPanel, with a CZorPanelChildWnd as content");
         AddCaptions(314, L"Rolled up, with a highlighted button");
@@ -80,8 +86,12 @@ public:
         rolled.SetRolledHighlight(TRUE);
         AddPanel(Cell(2, 338), L"Favourites", L"While it floats, drag it by its title.");
 
-        m_floatButton.Create(m_hWnd, RectAt(TopLeft(Cell(2, 530)), {120, 25}), L"Float or dock", 0, 0, kFloatCommand);
+        m_floatButton.Create(m_hWnd, RectAt(TopLeft(Cell(2, 530)), {120, 25}), L"Float or dock",
+                             kChildWindowStyle | WS_TABSTOP, 0, kFloatCommand);
     }
+
+    /// The panels on the right float, and F6 takes the focus to them then.
+    std::vector<HWND> Panes() override { return {m_hWnd, m_containers.back(), m_panels.back()}; }
 
     void Pose() override { ToggleFloating(); }
 
@@ -89,6 +99,7 @@ public:
                               DWORD mapId) override {
         return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
             .OnNotify(ZOR_NM_PANELTITLE_GETIMAGE, &PanelsPage::ChooseImage)
+            .On(ZOR_UM_ACC_GETTOOLTIPTEXT, &PanelsPage::NameTitlePart)
             .OnNotify(ZOR_NM_PANELTITLE_ITEMCLICK, [this] { Report(L"An item was clicked"); })
             .OnNotify(ZOR_NM_PANELCONTAINER_TRAILINGCLICK, [this] { Report(L"The close button was clicked"); })
             .OnCommand(kFloatCommand, &PanelsPage::ToggleFloating)
@@ -107,6 +118,7 @@ private:
     CZorPanelContainerEx& AddContainer(const RECT& bounds, std::wstring_view caption, const wchar_t* text) {
         CZorPanelContainerEx& container = m_containers.emplace_back();
         container.Create(m_hWnd, bounds);
+        container.ModifyStyleEx(0, WS_EX_CONTROLPARENT); // TAB looks inside, for the title bar.
         container.SetNotifyWnd(m_hWnd);
         container.SetBitmap(m_background.Bitmap(), 1);
         container.SetMargins(5, 5, 5, 5);
@@ -139,6 +151,29 @@ private:
         }
         // The default close button: normal, pressed, hot.
         return asked.pressed ? 1 : asked.hot ? 2 : 0;
+    }
+
+    /// Screen readers read these for the title bars' buttons and items.
+    static BOOL NameTitlePart(const Message& message) {
+        auto& record = *message.LParamAs<ZorTooltipTextRecord*>();
+        constexpr const wchar_t* kItemNames[] = {L"Mail", L"Add", L"Search"};
+        const auto item = message.WParamAs<std::size_t>();
+        const wchar_t* name = nullptr;
+        switch (record.info.lParam) {
+        case ZOR_PANELTITLE_LEADING:
+            name = L"Collapse or expand";
+            break;
+        case ZOR_PANELTITLE_TRAILING:
+            name = L"Close";
+            break;
+        case ZOR_PANELTITLE_ITEM:
+            name = item < std::size(kItemNames) ? kItemNames[item] : nullptr;
+            break;
+        }
+        if (name) {
+            CopyTruncated(record.text, name);
+        }
+        return name != nullptr;
     }
 
     CZorPanel& AddPanel(const RECT& bounds, const wchar_t* title, const wchar_t* note) {

@@ -58,16 +58,19 @@ public:
     }
 
 private:
-    CZorUIRichStatic& AddStatic(const RECT& bounds, const wchar_t* markup) {
+    /// A text with links is a TAB stop: Enter follows the link.
+    CZorUIRichStatic& AddStatic(const RECT& bounds, const wchar_t* markup, DWORD style = 0) {
         CZorUIRichStatic& text = m_statics.emplace_back();
-        text.Create(m_hWnd, bounds, markup);
+        text.Create(m_hWnd, bounds, markup, style ? kChildWindowStyle | style : 0);
         text.SetLinkNotify(m_hWnd, kLinkClicked);
         return text;
     }
 
     void AddStatics(int top) {
-        AddStatic(Cell(0, top, 90), L"The window text is <b>markup</b>. It wraps, and its "
-                                    L"<a msg='The link was clicked' tips='Links have tips'>links</a> report clicks.");
+        AddStatic(Cell(0, top, 90),
+                  L"The window text is <b>markup</b>. It wraps, and its "
+                  L"<a msg='The link was clicked' tips='Links have tips'>links</a> report clicks.",
+                  WS_TABSTOP);
         AddStatic(Cell(1, top, 90), L"This text can be <font color=#1E7B34><b>selected</b></font> with the mouse "
                                     L"and copied with Ctrl+C or the context menu.")
             .EnableSelection(TRUE);
@@ -100,7 +103,7 @@ private:
         m_toolTip.AddTool(tool, L"<b>Tool mode</b><br>The tip comes and goes by itself.");
 
         m_hintButton.Create(m_hWnd, RectAt({kHintAnchor.x - 60, kHintAnchor.y}, {120, 25}), L"Show a hint",
-                            kChildWindowStyle, 0, IDHELP);
+                            kChildWindowStyle | WS_TABSTOP, 0, IDHELP);
         m_hintButton.SetFont(Font());
         m_hint.Create(m_hWnd, TRUE, TRUE);
         m_hint.EnableClickHide(TRUE);

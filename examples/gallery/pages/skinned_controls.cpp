@@ -74,10 +74,12 @@ private:
 
     void AddFields(int top) {
         auto& edit = Add<CZorUIControlEditbox>(Cell(0, top, 22), L"Edit box", WS_TABSTOP, WS_EX_CLIENTEDGE);
-        auto& combo = Add<CZorUIControlComboBox>(Cell(1, top, 120), nullptr, CBS_DROPDOWN | WS_CLIPCHILDREN);
-        auto& choice = Add<CZorUIControlComboBox>(Cell(2, top, 120), nullptr, CBS_DROPDOWNLIST | WS_CLIPCHILDREN);
-        auto& list =
-            Add<CZorUIControlListBox>(Cell(3, top, 70), nullptr, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, WS_EX_CLIENTEDGE);
+        auto& combo =
+            Add<CZorUIControlComboBox>(Cell(1, top, 120), nullptr, WS_TABSTOP | CBS_DROPDOWN | WS_CLIPCHILDREN);
+        auto& choice =
+            Add<CZorUIControlComboBox>(Cell(2, top, 120), nullptr, WS_TABSTOP | CBS_DROPDOWNLIST | WS_CLIPCHILDREN);
+        auto& list = Add<CZorUIControlListBox>(Cell(3, top, 70), L"Devices",
+                                               WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, WS_EX_CLIENTEDGE);
         for (const CWindow field : {edit.m_hWnd, combo.m_hWnd, choice.m_hWnd, list.m_hWnd}) {
             field.SetFont(Font());
         }

@@ -66,13 +66,14 @@ class StandardListsPage : public gallery::Page {
 public:
     void Populate() override {
         AddHeading({gallery::kMargin, 24}, L"Standard list: click a column to sort", 480);
-        m_sorted.Create(m_hWnd, {gallery::kMargin, 56, 504, 296}, nullptr, kReportStyle | WS_BORDER);
+        // A list shows no window text; screen readers read it as the list's name.
+        m_sorted.Create(m_hWnd, {gallery::kMargin, 56, 504, 296}, L"Sorted files", kReportStyle | WS_BORDER);
         m_sorted.Header().SetSortMarkBitmaps(m_ascendingMark.Bitmap(), m_descendingMark.Bitmap());
         m_sorted.Fill();
         m_sorted.SelectItem(1);
 
         AddHeading({gallery::kMargin, 324}, L"With its frame, and without sorting", 480);
-        m_framed.Create(m_hWnd, {gallery::kMargin, 356, 504, 596}, nullptr, kReportStyle | LVS_NOSORTHEADER,
+        m_framed.Create(m_hWnd, {gallery::kMargin, 356, 504, 596}, L"Files", kReportStyle | LVS_NOSORTHEADER,
                         WS_EX_CLIENTEDGE);
         m_framed.Fill();
 
@@ -83,7 +84,7 @@ public:
 private:
     void AddTree(const RECT& bounds) {
         constexpr DWORD kTreeStyle = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
-        m_tree.Create(m_hWnd, bounds, nullptr, kChildWindowStyle | WS_BORDER | WS_TABSTOP | kTreeStyle);
+        m_tree.Create(m_hWnd, bounds, L"Meetings", kChildWindowStyle | WS_BORDER | WS_TABSTOP | kTreeStyle);
         m_tree.SetFont(Font());
         for (const wchar_t* const name : {L"Spring meeting", L"Summer meeting", L"Autumn meeting"}) {
             const HTREEITEM folder = m_tree.InsertItem(name);

@@ -79,9 +79,10 @@ public:
     }
 
 private:
-    CZorTrackBar& AddSystemBar(const RECT& bounds, DWORD style) {
+    /// A track bar shows no window text; screen readers read it as the bar's name.
+    CZorTrackBar& AddSystemBar(const RECT& bounds, const wchar_t* name, DWORD style) {
         CZorTrackBar& bar = m_systemBars.emplace_back();
-        bar.Create(m_hWnd, bounds, nullptr, kChildWindowStyle | WS_TABSTOP | TBS_BOTH | TBS_NOTICKS | style);
+        bar.Create(m_hWnd, bounds, name, kChildWindowStyle | WS_TABSTOP | TBS_BOTH | TBS_NOTICKS | style);
         bar.SetThumbImageList(m_lyingThumbs.get(), m_standingThumbs.get());
         bar.SetPos(40);
         return bar;
@@ -89,17 +90,17 @@ private:
 
     void AddSystemBars(int top) {
         AddCaption({kMargin, top}, L"The host's thumb");
-        AddSystemBar(RectAt({kMargin, top + 18}, {280, 30}), TBS_HORZ);
+        AddSystemBar(RectAt({kMargin, top + 18}, {280, 30}), L"The host's thumb", TBS_HORZ);
         AddCaption({kMargin, top + 56}, L"With the drawn channel");
-        AddSystemBar(RectAt({kMargin, top + 74}, {280, 30}), TBS_HORZ).SetDrawChannel(TRUE);
+        AddSystemBar(RectAt({kMargin, top + 74}, {280, 30}), L"With the drawn channel", TBS_HORZ).SetDrawChannel(TRUE);
         AddCaption({kMargin, top + 112}, L"Disabled");
-        AddSystemBar(RectAt({kMargin, top + 130}, {280, 30}), WS_DISABLED);
-        AddSystemBar(RectAt({340, top}, {30, 160}), TBS_VERT).SetDrawChannel(TRUE);
+        AddSystemBar(RectAt({kMargin, top + 130}, {280, 30}), L"Disabled", WS_DISABLED);
+        AddSystemBar(RectAt({340, top}, {30, 160}), L"Standing", TBS_VERT).SetDrawChannel(TRUE);
     }
 
-    CZorTrackBarEx& AddPictureBar(const RECT& bounds, DWORD style, int position) {
+    CZorTrackBarEx& AddPictureBar(const RECT& bounds, const wchar_t* name, DWORD style, int position) {
         CZorTrackBarEx& bar = m_pictureBars.emplace_back();
-        bar.Create(m_hWnd, bounds, nullptr, kChildWindowStyle | style, 0, m_pictureBars.size() - 1);
+        bar.Create(m_hWnd, bounds, name, kChildWindowStyle | style, 0, m_pictureBars.size() - 1);
         bar.SetChannelImageList(m_channel.get());
         bar.SetFillImageList(m_fill.get());
         bar.SetSecondFillImageList(m_level.get());
@@ -112,12 +113,13 @@ private:
     void AddPictureBars(int top) {
         constexpr int kLeft = 416;
         AddCaption({kLeft, top}, L"Focused");
-        AddPictureBar(RectAt({kLeft, top + 18}, {280, 30}), TBS_HORZ, 35).SetFocus();
+        AddPictureBar(RectAt({kLeft, top + 18}, {280, 30}), L"Focused", TBS_HORZ, 35).SetFocus();
         AddCaption({kLeft, top + 56}, L"With a second value");
-        AddPictureBar(RectAt({kLeft, top + 74}, {280, 30}), TBS_HORZ, 80).SetSecondPos(45);
+        AddPictureBar(RectAt({kLeft, top + 74}, {280, 30}), L"With a second value", TBS_HORZ, 80).SetSecondPos(45);
         AddCaption({kLeft, top + 112}, L"Without a thumb");
-        AddPictureBar(RectAt({kLeft, top + 130}, {280, 30}), TBS_HORZ, 60).SetThumbImageList(nullptr);
-        AddPictureBar(RectAt({732, top}, {30, 160}), TBS_VERT, 60).SetSecondPos(25);
+        AddPictureBar(RectAt({kLeft, top + 130}, {280, 30}), L"Without a thumb", TBS_HORZ, 60)
+            .SetThumbImageList(nullptr);
+        AddPictureBar(RectAt({732, top}, {30, 160}), L"Standing, with a second value", TBS_VERT, 60).SetSecondPos(25);
         Report({});
     }
 

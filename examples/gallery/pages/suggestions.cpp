@@ -61,6 +61,7 @@ public:
 
         AddHeading({kMargin, 240}, L"CZorUIRichEditCon: margins and a picture around the edit");
         m_container.Create(m_hWnd, RectAt({kMargin, 276}, {kEditSize.cx, 32}));
+        m_container.ModifyStyleEx(0, WS_EX_CONTROLPARENT); // TAB looks inside, for the edit.
         m_container.SetImageList(CZorSkinMgrUILib::GetButtonBkImageList());
         m_container.SetMargins(7, 7, 7, 7);
         Equip(*m_container.GetRichEdit());
@@ -101,7 +102,7 @@ private:
     }
 
     void AddEdit(CZorUIRichEdit& edit, POINT at, const wchar_t* caption) {
-        AddCaption({at.x, at.y - 20}, caption);
+        AddLabel({at.x, at.y - 20}, caption);
         edit.Create(m_hWnd, RectAt(at, kEditSize), nullptr, kChildWindowStyle | WS_BORDER | ES_AUTOHSCROLL);
         edit.EnableFrame(TRUE);
         edit.SetFrameColor(CZorSkinMgrUILib::GetNormalBorderColor());

@@ -4,11 +4,13 @@
 #include <zorui/bars/tab_ctrl.h>
 #include <zorui/bars/tab_ctrl_ex.h>
 #include <zorui/bars/tab_strip.h>
+#include <zorui/controls/edit_box.h>
 #include <zorui/core/drawing/image_list.h>
 #include <zorui/toolkit/basic_controls.h>
 #include <zorui/toolkit/gdi.h>
 #include <zorui/toolkit/pixel_buffer.h>
 
+#include <algorithm>
 #include <array>
 
 using namespace gallery;
@@ -23,6 +25,8 @@ constexpr int kTabHeight = 30;
 constexpr SIZE kDefaultCell{84, kTabHeight};
 constexpr SIZE kNormalCell{140, kTabHeight};
 constexpr RECT kCloseButton = RectAt({128, 12}, {7, 7});
+
+constexpr int kFirstPageId = 100;
 
 constexpr COLORREF kPaper = RGB(255, 255, 255);
 constexpr COLORREF kResting = RGB(236, 239, 243);
@@ -75,13 +79,23 @@ public:
         AddCaption({kMargin, 196}, L"Selected and renamed in place, disabled, without a close button");
         FillStateStrip(m_states, 218);
 
-        AddHeading({kMargin, 290}, L"CZorTabCtrlEx: tabs with pages", kHalfWidth);
+        AddHeading({kMargin, 290}, L"CZorTabCtrlEx: tabs with pages; CTRL+TAB turns them", kHalfWidth);
         FillPagedTabs({kMargin, 324});
         AddHeading({kRightColumn, 290}, L"CZorTabCtrl: the system's tabs");
-        m_system.Create(m_hWnd, RectAt({kRightColumn, 324}, {kHalfWidth, 180}));
+        m_system.Create(m_hWnd, RectAt({kRightColumn, 324}, {kHalfWidth, 180}), L"Settings",
+                        kChildWindowStyle | WS_TABSTOP);
         m_system.SetFont(Font());
         for (const wchar_t* label : {L"General", L"Audio", L"Video", L"Recording"}) {
             m_system.AddItem(label);
+        }
+    }
+
+    /// The pages lie above the tabs, over their room, but TAB comes to them after the tabs.
+    void ListTabStops() override {
+        Page::ListTabStops();
+        for (HWND after = m_paged; const CZorEditBox& page : m_pages) {
+            MoveTabStopAfter(page, after);
+            after = page;
         }
     }
 
@@ -98,11 +112,22 @@ public:
             .OnNotify(ZOR_NM_TABRX_TABMOVED, [this] { Report(L"A tab was moved."); })
             .OnNotify(ZOR_NM_TABRX_RENAMED, [this] { Report(L"A tab was renamed."); })
             .On(ZOR_UM_TABRX_DBLCLK, &RenameClickedTab)
+            .OnIf(id == ZOR_UM_KBNAV_NEXT && IsInPagedTabs(FromParam<HWND>(wParam)), &TabsPage::TurnPagedTabs)
             .Chain<Page>()
             .Handled();
     }
 
 private:
+    /// CTRL+TAB from the tabs or from one of their pages reaches the page on its way up.
+    bool IsInPagedTabs(HWND from) const {
+        return from == m_paged || std::ranges::count(m_pages, from, &CZorEditBox::m_hWnd) != 0;
+    }
+
+    LRESULT TurnPagedTabs(Message& message) {
+        return WithoutShift(message.LParamAs<DWORD>()) == ZOR_CHORD_CTRLTAB ? m_paged.OnUINavigateNext(message)
+                                                                            : message.PassOn();
+    }
+
     static void RenameClickedTab(const Message& message) {
         const CWindow strip = message.WParamAs<HWND>();
         strip.Send(ZOR_UM_TABRX_BEGINRENAME, 0, strip.Send(ZOR_UM_TABRX_HITTEST, 0, message.lParam));
@@ -140,14 +165,17 @@ private:
 
     void FillPagedTabs(POINT at) {
         constexpr const wchar_t* kTitles[] = {L"People", L"Chat", L"Locked"};
-        m_paged.Create(m_hWnd, RectAt(at, {kHalfWidth, 180}));
+        m_paged.Create(m_hWnd, RectAt(at, {kHalfWidth, 180}), L"Tabs with pages");
         m_paged.SetTabBkImageList(m_pageFaces.get());
         for (UINT index = 0; index < m_pages.size(); ++index) {
             const std::wstring text = std::wstring{L"The page of "} + kTitles[index];
-            m_pages[index].Create(m_paged, {}, text.c_str(), kChildWindowStyle | ES_MULTILINE);
+            // One line: a multi-line edit would type the TAB that moves the focus on.
+            m_pages[index].Create(m_hWnd, {}, text.c_str(), kChildWindowStyle | WS_TABSTOP | ES_AUTOHSCROLL, 0,
+                                  kFirstPageId + index);
             m_pages[index].SetFont(Font());
             m_paged.AddTab(index + 1, kTitles[index], m_pages[index]);
         }
+
         m_paged.SetTabFixedSize(40, kTabHeight);
         m_paged.AddTab(9, nullptr, nullptr, /*leftAligned=*/FALSE, m_searchIcons.get());
         m_paged.SetTabTipTextByID(9, L"Search");
@@ -177,7 +205,7 @@ private:
     CZorTabCtrlRX m_documents;
     CZorTabCtrlRX m_states;
     CZorTabCtrlEx m_paged;
-    std::array<CEdit, 3> m_pages;
+    std::array<CZorEditBox, 3> m_pages;
     CZorTabCtrl m_system;
 };
 

@@ -92,7 +92,7 @@ public:
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId) override {
         return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
-            .OnNotify(ZOR_NM_TOOLBAR_CLICK, [this](Message& m) { Report(L"Clicked: " + std::to_wstring(m.wParam)); })
+            .OnNotify(ZOR_NM_TOOLBAR_CLICK, &ToolbarsPage::OnClick)
             .OnNotify(ZOR_NM_TOOLBAR_DROPDOWN, [this](Message& m) { Report(L"Dropped: " + std::to_wstring(m.wParam)); })
             .OnNotify(TTN_GETDISPINFOW, &ToolbarsPage::OnToolTipText)
             .OnCommand(kOpen, &ToolbarsPage::Pose)
@@ -106,6 +106,9 @@ public:
         AddColorPicker();
         AddPopup();
     }
+
+    /// The popup is a window of its own, so F6 takes the focus to it while it is shown.
+    std::vector<HWND> Panes() override { return {m_hWnd, m_popup}; }
 
     void Pose() override {
         m_popup.MoveWindow(RectAt(ToScreen(POINT{kRightColumn, 480}), SizeOf(m_popup.WindowRect())));
@@ -179,12 +182,20 @@ private:
 
     void AddPopup() {
         AddHeading({kRightColumn, 424}, L"CZorTBPopWindow");
-        AddCaption({kRightColumn, 456}, L"The folder button of the bar above opens it");
+        AddCaption({kRightColumn, 456}, L"The folder buttons of the bars above open it");
         m_popup.Create(m_hWnd, RECT{}, nullptr, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
         m_popup.SetNotifyWindow(m_hWnd);
         m_popup.SetMoveBarImageList(m_grips.get());
         for (const Command command : {kSend, kStar, kChat, kPlay}) {
             m_popup.AddButton(command, MakeIconList({kIcons[command]}, {kInk}, kCell).get());
+        }
+    }
+
+    /// The bars' open buttons show the popup too, so that the keyboard can reach it.
+    void OnClick(const Message& message) {
+        Report(L"Clicked: " + std::to_wstring(message.wParam));
+        if (message.wParam == kOpen) {
+            Pose();
         }
     }
 

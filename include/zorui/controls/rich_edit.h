@@ -151,6 +151,7 @@ private:
     template <class Button>
     bool ShowButton(std::unique_ptr<Button>& button, const ButtonSettings& settings, int id, bool show);
     void SetButtonFaces(ButtonSettings& settings, CZorButtonEx* button, HIMAGELIST faces);
+    void ListForTab();
     void ArrangeButtons();
     void DestroyButtons();
     void OnEnable(const zorui::Message& message) const;

@@ -97,19 +97,30 @@ bool CZorUIRichEdit::ShowButton(std::unique_ptr<Button>& button, const ButtonSet
     return true;
 }
 
+/// The edit comes first: listed itself, it takes the focus when TAB arrives from outside, where otherwise
+/// only its buttons could, or nothing while they are hidden.
+void CZorUIRichEdit::ListForTab() {
+    RemoveAllItems();
+    AddItem(m_hWnd);
+    for (const HWND button : {DropButtonWindow(), ClearButtonWindow()}) {
+        if (button) {
+            AddItem(button);
+        }
+    }
+}
+
 /// Places the buttons, lists them for TAB and keeps the text clear of them.
 void CZorUIRichEdit::ArrangeButtons() {
     const CRichEditCtrl edit = m_hWnd;
     const std::pair<CWindow, SIZE> buttons[] = {{DropButtonWindow(), ImageSize(m_drop.faces)},
                                                 {ClearButtonWindow(), ImageSize(m_clear.faces)}};
+    ListForTab();
     if (!m_clearButton && !m_dropButton) {
         return;
     }
-    RemoveAllItems();
     LONG margin = 0;
     for (const auto& [button, size] : buttons) {
         if (button) {
-            AddItem(button);
             margin = std::max<LONG>(margin, button.HasStyle(WS_VISIBLE) ? size.cx : 0);
         }
     }
@@ -120,8 +131,8 @@ void CZorUIRichEdit::ArrangeButtons() {
 }
 
 void CZorUIRichEdit::DestroyButtons() {
-    RemoveAllItems();
     const std::unique_ptr<CZorButtonEx> buttons[] = {std::move(m_clearButton), std::move(m_dropButton)};
+    ListForTab();
     for (const auto& button : buttons) {
         if (button) {
             button->DestroyWindow();

@@ -37,7 +37,8 @@ void CZorUIRichEdit::OnKeyDown(Message& message) {
     if (navigated) {
         RemoveCharactersOfKey(m_hWnd, message.lParam);
     }
-    if (m_placeholder) {
+    // Removing the placeholder would hide the clear button that the key has just given the focus to.
+    if (m_placeholder && !navigated) {
         const ScopedSilence silence{m_hWnd};
         RemovePlaceholder();
     }
