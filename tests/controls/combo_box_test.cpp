@@ -377,3 +377,23 @@ TEST_CASE("zoom picker: the arrow box lights up, but not when disabled") {
     picker.SetText(L"100 %");
     CHECK_FALSE(Canvas::AsShown(picker).SameColorsAs(disabled));
 }
+
+TEST_CASE("number combo: a list-only one takes the focus itself from TAB, both ways") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    TabForm form{host, {0, 0, 400, 200}};
+    const CWindow first = form.AddButton(L"First", {10, 10, 90, 34});
+    CZorComboBoxEx combo;
+    combo.Create(form, {100, 10, 220, 190}, nullptr, kChild | CBS_DROPDOWNLIST);
+    AddEntries(combo, 5);
+    form.AddItem(combo);
+    const CWindow last = form.AddButton(L"Last", {240, 10, 320, 34});
+
+    first.SetFocus();
+    PressKey(VK_TAB);
+    CHECK(::GetFocus() == combo.m_hWnd);
+    PressKey(VK_TAB);
+    CHECK(::GetFocus() == last.m_hWnd);
+    PressKey(VK_TAB, {VK_SHIFT});
+    CHECK(::GetFocus() == combo.m_hWnd);
+}

@@ -76,6 +76,7 @@ private:
     void PaintFrame(HDC dc, const RECT& client, const RECT& arrowBox) const;
     void EnterNumber();
     void HideToolTip();
+    void FocusField() const;
 
     LRESULT OnCreate(const zorui::Message& message);
     LRESULT OnPaint(const zorui::Message& message);

@@ -232,13 +232,22 @@ LRESULT CZorComboBoxEx::OnNavigateNext(const Message& message) const {
 
 void CZorComboBoxEx::OnNavigateFirst() const {
     if (!IsKeyDown(VK_CONTROL)) {
-        m_edit.SetFocus();
+        FocusField();
     }
 }
 
 BOOL CZorComboBoxEx::OnTabOut() const {
-    m_edit.SetFocus();
+    FocusField();
     return TRUE;
+}
+
+/// A list-only combo box has no edit, so it takes the focus itself.
+void CZorComboBoxEx::FocusField() const {
+    if (m_edit.IsWindow()) {
+        m_edit.SetFocus();
+    } else {
+        SetFocus();
+    }
 }
 
 void CZorComboBoxEx::OnEditKeyUp(const Message& message) {
