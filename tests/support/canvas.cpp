@@ -12,12 +12,20 @@ namespace {
 
 constexpr UINT kRepaintEverything = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW;
 
-/// Reads through the top-level window, so that children and window regions hide nothing.
+bool IsOfOtherProcess(HWND window) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    return process != ::GetCurrentProcessId();
+}
+
+/// Reads through the top-level window, so that children and window regions hide nothing. A window of another
+/// process is read off the screen: Wine keeps the DC of each such window that a process asks for.
 class ShownPixels {
 public:
     ShownPixels(HWND window, const RECT& screenArea)
-        : m_root(::GetAncestor(window, GA_ROOT)), m_dc(::GetDCEx(m_root, nullptr, DCX_WINDOW | DCX_CACHE)) {
-        const RECT root = CWindow{m_root}.WindowRect();
+        : m_root(IsOfOtherProcess(window) ? nullptr : ::GetAncestor(window, GA_ROOT)),
+          m_dc(m_root ? ::GetDCEx(m_root, nullptr, DCX_WINDOW | DCX_CACHE) : ::GetDC(nullptr)) {
+        const RECT root = m_root ? CWindow{m_root}.WindowRect() : RECT{};
         ::SetViewportOrgEx(m_dc, screenArea.left - root.left, screenArea.top - root.top, nullptr);
     }
     ~ShownPixels() { ::ReleaseDC(m_root, m_dc); }
