@@ -66,7 +66,9 @@ public:
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId) override {
         return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+            .Observe(WM_MOUSEMOVE, [this] { TrackMouseLeave(); })
             .On(WM_MOUSEMOVE, &MarkupPage::Forward<&CZorUIHtmlDrawer::OnMouseMove>)
+            .On(WM_MOUSELEAVE, &MarkupPage::OnMouseLeave)
             .On(WM_LBUTTONDOWN, &MarkupPage::Forward<&CZorUIHtmlDrawer::OnLButtonDown>)
             .On(WM_LBUTTONUP, &MarkupPage::Forward<&CZorUIHtmlDrawer::OnLButtonUp>)
             .On(WM_LBUTTONDBLCLK, &MarkupPage::Forward<&CZorUIHtmlDrawer::OnLButtonDblClk>)
@@ -149,6 +151,13 @@ private:
             ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
         }
         return TRUE;
+    }
+
+    /// A hot link is hot no longer.
+    void OnMouseLeave(Message&) {
+        for (Sample& sample : m_samples) {
+            sample.drawer.OnMouseLeave();
+        }
     }
 
     void OnTimer(Message&) {
