@@ -2,6 +2,8 @@
 
 #include "support/leaks.h"
 
+#include "core/picture_files/icon_records.h"
+
 #include <zorui/core/resource_module.h>
 #include <zorui/core/skin_manager.h>
 
@@ -63,19 +65,6 @@ std::string BitmapFile(const std::string& dib) {
     return BytesOf(header) + dib;
 }
 
-#pragma pack(push, 2)
-struct GroupIconEntry {
-    BYTE width;
-    BYTE height;
-    BYTE colorCount;
-    BYTE reserved;
-    WORD planes;
-    WORD bitCount;
-    DWORD bytes;
-    WORD id;
-};
-#pragma pack(pop)
-
 /// An icon file's entries point at their images; a module's group icon names them by resource ids instead.
 struct ModuleIcon {
     std::string group;
@@ -83,18 +72,18 @@ struct ModuleIcon {
 };
 
 ModuleIcon ModuleIconOf(const std::string& file, WORD firstImageId) {
-    constexpr std::size_t kDirectoryBytes = 3 * sizeof(WORD);
-    constexpr std::size_t kFileEntryBytes = 16;
+    constexpr std::size_t kDirectoryBytes = sizeof(files::IconDirectory);
+    constexpr std::size_t kFileEntryBytes = sizeof(files::IconDirectoryEntry);
     ModuleIcon icon{file.substr(0, kDirectoryBytes), {}};
     WORD count = 0;
     std::memcpy(&count, file.data() + 2 * sizeof(WORD), sizeof count);
     for (WORD index = 0; index < count; ++index) {
         const char* stored = file.data() + kDirectoryBytes + index * kFileEntryBytes;
-        GroupIconEntry entry{};
-        std::memcpy(&entry, stored, offsetof(GroupIconEntry, id));
+        files::GroupIconEntry entry{};
+        std::memcpy(&entry, stored, offsetof(files::GroupIconEntry, id));
         entry.id = static_cast<WORD>(firstImageId + index);
         DWORD offset = 0;
-        std::memcpy(&offset, stored + offsetof(GroupIconEntry, id), sizeof offset);
+        std::memcpy(&offset, stored + offsetof(files::GroupIconEntry, id), sizeof offset);
         icon.group += BytesOf(entry);
         icon.images.push_back(file.substr(offset, entry.bytes));
     }

@@ -1,32 +1,12 @@
 // Checks of icon files and of the PNG images that newer icons hold.
 #include "core/picture_files/checks.h"
+#include "core/picture_files/icon_records.h"
 
 #include <algorithm>
 #include <array>
 
 namespace zorui::files {
 namespace {
-
-constexpr WORD kIconType = 1;
-
-#pragma pack(push, 2)
-struct IconDirectory {
-    WORD reserved;
-    WORD type;
-    WORD count;
-};
-
-struct IconDirectoryEntry {
-    BYTE width;
-    BYTE height;
-    BYTE colorCount;
-    BYTE reserved;
-    WORD planes;
-    WORD bitCount;
-    DWORD bytes;
-    DWORD offset;
-};
-#pragma pack(pop)
 
 constexpr std::array<BYTE, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::uint32_t kPngHeaderBytes = 13;

@@ -1,6 +1,7 @@
 #include "core/picture_files/picture_files.h"
 
 #include "core/picture_files/checks.h"
+#include "core/picture_files/icon_records.h"
 
 #include <zorui/toolkit/gdi.h>
 
@@ -12,26 +13,6 @@ using files::Bytes;
 constexpr DWORD kIconFormatVersion = 0x00030000;
 /// An icon directory's entry gives 0 for a side of 256 pixels.
 constexpr int kLargestIconSide = 256;
-
-#pragma pack(push, 2)
-/// An icon directory as a module's resources lay it out, which is what the system's chooser reads.
-struct GroupIconHeader {
-    WORD reserved;
-    WORD type;
-    WORD count;
-};
-
-struct GroupIconEntry {
-    BYTE width;
-    BYTE height;
-    BYTE colorCount;
-    BYTE reserved;
-    WORD planes;
-    WORD bitCount;
-    DWORD bytes;
-    WORD id;
-};
-#pragma pack(pop)
 
 /// The memory of a file's contents, locked for the scope.
 class LockedContents : Pinned {
@@ -106,19 +87,19 @@ UniqueBitmap DecodeDeviceBitmap(const files::CheckedDib& dib, HDC screen) {
 
 /// The images are numbered from 1.
 std::vector<BYTE> GroupDirectoryOf(const std::vector<files::IconImage>& images) {
-    std::vector<BYTE> directory(sizeof(GroupIconHeader) + images.size() * sizeof(GroupIconEntry));
-    const GroupIconHeader header{0, 1, static_cast<WORD>(images.size())};
+    std::vector<BYTE> directory(sizeof(files::IconDirectory) + images.size() * sizeof(files::GroupIconEntry));
+    const files::IconDirectory header{0, files::kIconType, static_cast<WORD>(images.size())};
     std::memcpy(directory.data(), &header, sizeof header);
     for (std::size_t index = 0; index < images.size(); ++index) {
         const files::IconImage& image = images[index];
-        const GroupIconEntry entry{.width = image.width,
-                                   .height = image.height,
-                                   .colorCount = image.colorCount,
-                                   .reserved = 0,
-                                   .planes = image.planes,
-                                   .bitCount = image.bitCount,
-                                   .bytes = static_cast<DWORD>(image.image.size()),
-                                   .id = static_cast<WORD>(index + 1)};
+        const files::GroupIconEntry entry{.width = image.width,
+                                          .height = image.height,
+                                          .colorCount = image.colorCount,
+                                          .reserved = 0,
+                                          .planes = image.planes,
+                                          .bitCount = image.bitCount,
+                                          .bytes = static_cast<DWORD>(image.image.size()),
+                                          .id = static_cast<WORD>(index + 1)};
         std::memcpy(directory.data() + sizeof header + index * sizeof entry, &entry, sizeof entry);
     }
     return directory;
