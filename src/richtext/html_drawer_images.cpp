@@ -2,6 +2,7 @@
 
 #include "richtext/markup/engine.h"
 
+#include <zorui/core/libraries.h>
 #include <zorui/toolkit/gdi.h>
 #include <zorui/toolkit/strings.h>
 
@@ -81,7 +82,13 @@ void CZorUIHtmlDrawer::SetResourceModule(HMODULE module) {
 }
 
 void CZorUIHtmlDrawer::LoadResourceModule(const wchar_t* path, DWORD flags) {
-    m_engine->resources.SetModule(UniqueModule{path ? ::LoadLibraryExW(path, nullptr, flags) : nullptr});
+    constexpr DWORD kAsData = LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE;
+    // The library's own loader of data modules knows the systems that refuse the pair of flags.
+    HMODULE module = nullptr;
+    if (path) {
+        module = flags == kAsData ? LoadModuleAsData(path).release() : ::LoadLibraryExW(path, nullptr, flags);
+    }
+    m_engine->resources.SetModule(UniqueModule{module});
     m_engine->measurement.reset();
 }
 

@@ -105,8 +105,10 @@ public:
 
     /// The module of `iddll` images and strings.
     void SetResourceModule(HMODULE module);
-    /// The same, loaded with LoadLibraryEx and freed by the engine.
-    void LoadResourceModule(const wchar_t* path, DWORD flags = 0);
+    /// The same, loaded with LoadLibraryEx and freed by the engine. By default the module is mapped as data,
+    /// so that none of its code runs; flags that the host passes go to LoadLibraryEx as they are.
+    void LoadResourceModule(const wchar_t* path,
+                            DWORD flags = LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
 
     /// Loads from the executable, from a file, or from a module file (null: the resource module).
     /// The result is the caller's.

@@ -161,7 +161,7 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: a style sheet replaces all rules, and 
     CHECK(drawer.GetCssText() == builtIn);
 }
 
-TEST_CASE_FIXTURE(MarkupFixture, "markup: a module that the markup names is read but never run") {
+TEST_CASE_FIXTURE(MarkupFixture, "markup: a module is read but never run, unless the host loads it to run") {
     const auto hasRun = [] { return ::GetEnvironmentVariableW(L"MARKUP_PICTURES_RAN", nullptr, 0) != 0; };
     ::SetEnvironmentVariableW(L"MARKUP_PICTURES_RAN", nullptr);
 
@@ -172,6 +172,11 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: a module that the markup names is read
     CHECK(drawer.GetCssText() == L"h1 {color:lime}");
     drawer.LoadCssFromResource(12, kPicturesModule);
     CHECK(drawer.GetCssText().empty());
+    CHECK_FALSE(hasRun());
+
+    drawer.LoadResourceModule(kPicturesModule);
+    CHECK(Measure(L"<string iddll=10>") == TextSize(L"from the module", 16));
+    CHECK(Measure(L"<bmp iddll=300>") == SIZE{4, 2});
     CHECK_FALSE(hasRun());
 
     drawer.LoadResourceModule(kPicturesModule, 0);
