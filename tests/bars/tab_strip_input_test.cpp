@@ -246,3 +246,15 @@ TEST_CASE("tab strip: TAB stops at the selected tab and the more button, and the
     CHECK(next(ZOR_CHORD_TAB) == 0);
     CHECK_FALSE(onMoreButton());
 }
+
+TEST_CASE("tab strip: the arrow keys leave the selection where it is") {
+    Strip s{L"abc"};
+    s.Select(L'b');
+    s.tabs.SetFocus();
+    s.TakeLog();
+    for (const WORD key : {VK_RIGHT, VK_LEFT}) {
+        PressKey(key);
+        CHECK(s.tabs.GetCurSel() == s.Index(L'b'));
+    }
+    CHECK(s.TakeLog().empty());
+}

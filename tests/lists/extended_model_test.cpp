@@ -216,3 +216,15 @@ TEST_CASE_FIXTURE(GroupedList, "extended list: random operations show what a sim
         }
     }
 }
+
+TEST_CASE_FIXTURE(PlainList, "extended list: a list without groups holds 65,520 rows, and refuses one more") {
+    constexpr int kMostRows = 65'520;
+    list.GetListCtrl().SetRedraw(FALSE);
+    for (int id = 0; id < kMostRows; ++id) {
+        REQUIRE(list.AddRow(id) == id);
+    }
+    CHECK(list.AddRow(kMostRows) == -1);
+    CHECK(list.GetRowCount() == kMostRows);
+    CHECK(list.DeleteItem(0));
+    CHECK(list.AddRow(kMostRows) == kMostRows - 1);
+}

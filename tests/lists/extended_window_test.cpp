@@ -177,3 +177,19 @@ TEST_CASE_FIXTURE(ListWithCells, "extended list: a tip in the forwarded record's
     CHECK((request.lpszText == +request.szText));
     CHECK(std::wstring{request.szText} == L"20");
 }
+
+TEST_CASE_FIXTURE(
+    PlainList,
+    "extended list: a selected row shows no highlight, and a check box no picture, that the host does not give") {
+    list.ShowCheckBoxes(TRUE);
+    list.AddRow(1);
+    list.Child().SelectItem(0);
+    list.Child().SetFocus();
+    const RECT row = list.Cell(0, 0);
+    const int pixels = Width(row) * Height(row);
+    CHECK(Canvas::OfClient(list.Child()).Count(kWhite, row) == pixels);
+
+    const UniqueImageList checks = MakeImageList(kImageSize, {kRed, kGreen, kBlue});
+    list.SetCheckImages(checks.get());
+    CHECK(Canvas::OfClient(list.Child()).Count(kRed, row) == kImageSize.cx * kImageSize.cy);
+}

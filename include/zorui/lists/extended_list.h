@@ -1,8 +1,9 @@
 // The extended list: a report list with groups, check boxes, cell editors, links, sorting and a filter.
 //
 // The list draws no texts. Its cells hold values, and the notify window paints them in answer to
-// ZOR_UM_LISTEX_DRAWROW and ZOR_UM_LISTEX_DRAWCELL. That window also gets every WM_NOTIFY of the list
-// view inside; all else is told to an IZorListViewCtrlExMsgHandle.
+// ZOR_UM_LISTEX_DRAWROW and ZOR_UM_LISTEX_DRAWCELL. The selection is the owner's to show as well: a
+// selected row looks like any other until the owner paints it so, from the record's ODS_SELECTED. That
+// window also gets every WM_NOTIFY of the list view inside; all else is told to an IZorListViewCtrlExMsgHandle.
 //
 //     list.SetHandler(&handler);
 //     list.Create(parent, id, WS_BORDER);
@@ -14,6 +15,7 @@
 // An *item* is a position among the rows that are shown. An *id* names a group or a row, shown or not;
 // a group comes before a row with the same id, and of several such rows the first is meant. Without the
 // window, the row or the column, operations change nothing and answer -1 for an int, else 0.
+// A group holds at most 65,520 rows, and so does a list without grouping; past that InsertItem answers -1.
 // Records are copied; image lists stay the host's. Destroying the window resets every setting.
 #pragma once
 
@@ -220,7 +222,8 @@ public:
     /// Gives the list view a heavy serif font for rows of this height; 1 on success. Needs a column.
     int SetListFont(int pixels);
 
-    /// The check boxes take the place of the rows' column 0.
+    /// The check boxes take the place of the rows' column 0, for the rows whose record shows one. They
+    /// draw nothing until SetCheckImages gives them their pictures.
     void ShowCheckBoxes(BOOL show);
     BOOL HasCheckBoxes() const { return m_settings.checkBoxes; }
     /// Unchecked, checked, partly checked; then unchecked and checked without mouse input.

@@ -1,0 +1,150 @@
+// What docs/keyboard.md says that the library leaves to the host, the system or the dialog manager.
+#include "access/navigation_fixture.h"
+
+#include <zorui/access/navigation_objects.h>
+#include <zorui/controls/edit_box.h>
+#include <zorui/controls/static_text.h>
+#include <zorui/core/mixins/background.h>
+#include <zorui/core/skin_manager.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+void QueueChord(WORD key, std::initializer_list<WORD> modifiers = {}) {
+    for (const WORD modifier : modifiers) {
+        QueueKey(modifier, true);
+    }
+    QueueKey(key, true);
+    QueueKey(key, false);
+    for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier) {
+        QueueKey(*modifier, false);
+    }
+}
+
+/// Pumps as a loop does that hands every message to the dialog manager first.
+bool PumpThroughDialogManager(HWND window, const std::function<bool()>& done) {
+    const ULONGLONG deadline = ::GetTickCount64() + 10'000;
+    while (!done()) {
+        if (::GetTickCount64() > deadline) {
+            return false;
+        }
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+            if (!::IsDialogMessageW(window, &message)) {
+                ::TranslateMessage(&message);
+                ::DispatchMessageW(&message);
+            }
+        }
+    }
+    return true;
+}
+
+bool menuOpened = false;
+
+LRESULT CALLBACK WatchForMenus(int code, WPARAM wParam, LPARAM lParam) {
+    wchar_t name[16]{};
+    if (code == HCBT_CREATEWND && ::GetClassNameW(FromParam<HWND>(wParam), name, std::size(name))) {
+        menuOpened = menuOpened || std::wstring_view{name} == L"#32768";
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+/// A page that holds controls, chained as the guide shows.
+class Page : public CWindowImpl<>, public CZorPaintBkgnd, public CZorTransparentButtonBk {
+public:
+    Page() : CZorPaintBkgnd(this), CZorTransparentButtonBk(this) {}
+
+    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD mapId) override {
+        return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+            .Chain<CZorPaintBkgnd>()
+            .Chain<CZorTransparentButtonBk>()
+            .ReflectNotifications()
+            .Handled();
+    }
+};
+
+} // namespace
+
+TEST_CASE("the hook leaves Enter, ESC and ALT with a label's letter alone; the dialog manager turns the first two into "
+          "commands") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    MakeStop(host, L"&Name", 0);
+    CreateWindowOfClass(L"EDIT", {host, {0, 30, 80, 50}, L"", kChildWindowStyle | WS_TABSTOP, 0, {}});
+    const CWindow other = MakeStop(host, L"Other");
+    other.SetFocus();
+    std::vector<WORD> commands;
+    host.On(WM_COMMAND, [&](Message& message) {
+        commands.push_back(LOWORD(message.wParam));
+        return 0;
+    });
+    const auto commanded = [&](WORD id) { return std::ranges::count(commands, id) == 1; };
+
+    PressKey(VK_RETURN);
+    PressKey(VK_ESCAPE);
+    PressKey('N', {VK_MENU});
+    CHECK_FALSE(commanded(IDOK));
+    CHECK_FALSE(commanded(IDCANCEL));
+    CHECK(::GetFocus() == other);
+
+    QueueChord(VK_RETURN);
+    CHECK(PumpThroughDialogManager(host, [&] { return commanded(IDOK); }));
+    QueueChord(VK_ESCAPE);
+    CHECK(PumpThroughDialogManager(host, [&] { return commanded(IDCANCEL); }));
+}
+
+TEST_CASE("SHIFT+F10 in an edit box opens the edit's own menu, and the parent hears nothing") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    CZorEditBox edit;
+    edit.Create(host, {10, 10, 200, 32}, L"text", kChildWindowStyle | WS_TABSTOP, WS_EX_CLIENTEDGE);
+    edit.SetFocus();
+    const UniqueHook watch{::SetWindowsHookExW(WH_CBT, WatchForMenus, nullptr, ::GetCurrentThreadId())};
+    menuOpened = false;
+
+    QueueChord(VK_F10, {VK_SHIFT});
+    QueueChord(VK_ESCAPE);
+    CHECK(WaitUntil([] { return menuOpened; }));
+    PumpMessages();
+    CHECK(host.Take(WM_CONTEXTMENU).empty());
+}
+
+TEST_CASE("F6 enters a pane that holds controls at its first one, or at the one it is to restore") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    Group<> pane{host};
+    pane.Add(L"first");
+    const CWindow second = pane.Add(L"second");
+    const CWindow other = MakeStop(host, L"other");
+    CZorUIKeyboardNavigateObjMgrF6 panes;
+    panes.AddObj(pane);
+    panes.AddObj(other);
+    panes.EnableNavigate(TRUE);
+
+    second.SetFocus();
+    CHECK(Tour(2, VK_F6) == L"otherfirst");
+    pane.SetRestoreFocusWindow(second);
+    CHECK(Tour(2, VK_F6) == L"othersecond");
+}
+
+TEST_CASE("on a page, a label takes the page's colour as a system STATIC, and a CZorStatic paints its own") {
+    HostWindow host;
+    Page page;
+    page.Create(host, {0, 0, 300, 100});
+    CStatic system;
+    system.Create(page, {10, 10, 110, 30}, L"Name", kChildWindowStyle);
+    CZorStatic own;
+    own.Create(page, {10, 50, 110, 70}, L"Name", kChildWindowStyle);
+    const COLORREF pageColor = CZorSkinMgrUILib::GetBkColor();
+
+    const Canvas shown = Canvas::OfClient(page);
+    CHECK(shown.At(105, 25) == pageColor);
+    CHECK(shown.At(105, 65) == RGB(0, 102, 204));
+
+    page.ModifyStyle(WS_CLIPCHILDREN, 0);
+    own.SetTransparent(TRUE);
+    CHECK(Canvas::OfClient(page).At(105, 65) == pageColor);
+}
