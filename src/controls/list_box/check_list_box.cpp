@@ -142,8 +142,11 @@ LRESULT CZorCheckListBox::OnDoubleClick(Message& message) {
 
 /// Space toggles the entry with the caret by the rules of a click on its box.
 LRESULT CZorCheckListBox::OnKeyDown(Message& message) {
+    if (message.Key() != VK_SPACE || !TogglesByItself()) {
+        return message.PassOn();
+    }
     const int index = GetCaretIndex();
-    if (message.Key() != VK_SPACE || !TogglesByItself() || !HasEntry(index)) {
+    if (!HasEntry(index)) {
         return message.PassOn();
     }
     // The space character would otherwise move the caret to an entry that starts with a space.
@@ -154,8 +157,9 @@ LRESULT CZorCheckListBox::OnKeyDown(Message& message) {
     return 0;
 }
 
-/// `input` is the click or key that asked for it: the list box's own handling of it runs unless the
-/// entry belongs to a selection of several, which then keeps its selection and takes the same check.
+/// `input` is the click or key that asked for it. The list box's own handling of it runs, unless the list
+/// takes several selected entries and this is one of them: the selection then stays as it is, and all its
+/// enabled entries take the same check.
 void CZorCheckListBox::Toggle(int index, const Message& input) {
     const CWindow parent = GetParent();
     const int check = GetCheck(index) <= BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED;
