@@ -180,6 +180,67 @@ TEST_CASE("number combo: the parent may take the entry over, or delete the combo
     CHECK(TakeSelectionChanges(host) == 0);
 }
 
+/// Records what a number combo box in it reports of a typed number.
+class EntryForm : public TabForm {
+public:
+    using TabForm::TabForm;
+
+    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD mapId) override {
+        return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+            .OnNotify(ZOR_NM_COMBOEX_ENTER, [this](Message& message) { return Record(message, L"enter"); })
+            .OnCommandCode(CBN_SELCHANGE, [this](Message& message) { return Record(message, L"change"); })
+            .Chain<TabForm>()
+            .Handled();
+    }
+
+    std::vector<std::wstring> Take() { return std::exchange(m_reports, {}); }
+
+private:
+    LRESULT Record(Message& message, const wchar_t* report) {
+        m_reports.emplace_back(report);
+        return message.PassOn();
+    }
+
+    std::vector<std::wstring> m_reports;
+};
+
+TEST_CASE("number combo: a typed number is taken when the focus leaves, as with Enter") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    const std::vector<std::wstring> taken{L"enter", L"change"};
+    for (const bool byClick : {false, true}) {
+        CAPTURE(byClick);
+        EntryForm form{host, {0, 0, 400, 200}};
+        const CWindow first = form.AddButton(L"First", {10, 10, 90, 34});
+        CZorComboBoxEx combo;
+        combo.Create(form, {100, 10, 220, 190}, nullptr, kChild | CBS_DROPDOWN);
+        AddEntries(combo, 5);
+        form.AddItem(combo);
+        const CWindow last = form.AddButton(L"Last", {240, 10, 320, 34});
+
+        // Between the combo, its edit and its list the focus takes nothing.
+        combo.SetFocus();
+        REQUIRE(::GetFocus() == combo.GetEditWnd());
+        TypeText(L"2");
+        Click(combo, {combo.ClientRect().right - 5, 8});
+        CHECK(WaitUntil([&] { return combo.GetDroppedState() != FALSE; }));
+        combo.ShowDropDown(FALSE);
+        CHECK(::GetFocus() == combo.GetEditWnd());
+        CHECK(form.Take().empty());
+
+        if (byClick) {
+            Click(first, {5, 5});
+        } else {
+            PressKey(VK_TAB);
+        }
+        CHECK(::GetFocus() == (byClick ? first : last).m_hWnd);
+        CHECK(combo.GetCurSel() == 1);
+        CHECK(combo.IsNumberEntered());
+        CHECK(form.Take() == taken);
+    }
+}
+
 TEST_CASE("number combo: only a text that is too wide shows as a tooltip") {
     HostWindow host{HostWindow::kReflects};
     CZorComboBoxEx combo;

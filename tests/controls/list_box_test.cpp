@@ -1,6 +1,8 @@
+#include "access/navigation_fixture.h"
 #include "support/testing.h"
 
 #include <zorui/controls/check_list_box.h>
+#include <zorui/toolkit/basic_controls.h>
 #include <zorui/toolkit/gdi.h>
 
 #include <memory>
@@ -12,12 +14,12 @@ constexpr int kRowHeight = 20;
 
 /// Unchecked is red, checked green and indeterminate yellow.
 struct CheckList {
-    explicit CheckList(DWORD style = 0, int entries = 4) {
+    explicit CheckList(DWORD style = 0, int entries = 4, const wchar_t* text = L"entry") {
         list.Create(host, {0, 0, 200, 110}, nullptr, kChild | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | style, 0, 1);
         list.SetCheckBitmap(boxes.get());
         list.SetItemHeight(0, kRowHeight);
         for (int entry = 0; entry < entries; ++entry) {
-            list.AddString(L"entry");
+            list.AddString(text);
         }
     }
 
@@ -125,6 +127,111 @@ TEST_CASE("check list box: the box of a selected entry acts for the enabled part
     CHECK(fixture.Checks() == std::vector{1, 0, 0, 1});
     CHECK(fixture.list.GetSelCount() == 3);
     CHECK(fixture.TakeChanges() == 1);
+}
+
+TEST_CASE("check list box: a double click on a box is two clicks, as on a check box button beside it") {
+    CheckList fixture{LBS_NOTIFY};
+    CZorCheckListBox& list = fixture.list;
+    CButton button;
+    button.Create(fixture.host, {210, 0, 300, 20}, L"Button", kChild | BS_AUTOCHECKBOX);
+    DoubleClick(button, {5, 10});
+    CHECK(button.GetCheck() == BST_UNCHECKED);
+    CHECK(fixture.host.TakeCommands() == std::vector<WORD>{BN_CLICKED, BN_CLICKED});
+
+    list.SetCurSel(0);
+    list.SetFocus();
+    fixture.host.TakeCommands();
+    DoubleClick(list, {5, kRowHeight + 10});
+    CHECK(fixture.TakeChanges() == 2);
+    CHECK(fixture.Checks() == std::vector{0, 0, 0, 0});
+    CHECK(list.GetCurSel() == 1);
+    CHECK(fixture.host.TakeCommands() == std::vector<WORD>{LBN_SELCHANGE, LBN_DBLCLK});
+
+    // Beside the box the double click is the list's, and in a disabled entry's box nobody's.
+    DoubleClick(list, {50, 2 * kRowHeight + 10});
+    list.Enable(3, FALSE);
+    DoubleClick(list, {5, 3 * kRowHeight + 10});
+    CHECK(fixture.TakeChanges() == 0);
+    CHECK(fixture.Checks() == std::vector{0, 0, 0, 0});
+    CHECK(list.GetCurSel() == 2);
+    CHECK(fixture.host.TakeCommands() == std::vector<WORD>{LBN_SELCHANGE, LBN_DBLCLK});
+}
+
+TEST_CASE("check list box: Space toggles the entry with the caret, as a click on its box does") {
+    const ScopedKeyboardHook hook;
+    const auto selectionOf = [](const CListBox& box) {
+        std::vector<int> selection;
+        for (int index = 0; index < box.GetCount(); ++index) {
+            selection.push_back(box.GetSel(index) > 0 ? 1 : 0);
+        }
+        return selection;
+    };
+    // Entry 1 is disabled. Where the entry is not part of a selection of several, the selection changes as
+    // a system list box's does.
+    const struct {
+        DWORD style;
+        std::vector<int> selected;
+        int caret;
+        std::vector<int> checks;
+        bool keepsSelection;
+    } cases[] = {
+        {0, {2}, 2, {0, 0, 1, 0}, false},
+        {LBS_EXTENDEDSEL, {0, 1, 3}, 3, {1, 0, 0, 1}, true},
+        {LBS_EXTENDEDSEL, {0, 1}, 2, {0, 0, 1, 0}, false},
+        {LBS_MULTIPLESEL, {0, 3}, 2, {0, 0, 1, 0}, false},
+        {LBS_MULTIPLESEL, {1}, 1, {0, 0, 0, 0}, true},
+    };
+    for (const auto& [style, selected, caret, checks, keepsSelection] : cases) {
+        CAPTURE(style);
+        CAPTURE(caret);
+        // The list box would move the caret to the next entry that starts with the character typed.
+        CheckList fixture{style, 4, L" entry"};
+        fixture.list.Enable(1, FALSE);
+        CListBox system;
+        system.Create(fixture.host, {210, 0, 400, 110}, nullptr, kChild | LBS_HASSTRINGS | style);
+        for (int entry = 0; entry < 4; ++entry) {
+            system.AddString(L"entry");
+        }
+        std::vector<int> before(4, 0);
+        for (const int index : selected) {
+            before[index] = 1;
+        }
+        for (const CListBox box : {CListBox{fixture.list.m_hWnd}, system}) {
+            for (const int index : selected) {
+                if (style == 0) {
+                    box.SetCurSel(index);
+                } else {
+                    box.SetSel(index);
+                }
+            }
+            box.SetCaretIndex(caret);
+            box.SetFocus();
+            PressKey(VK_SPACE);
+        }
+        CHECK(fixture.Checks() == checks);
+        CHECK(fixture.TakeChanges() == (checks == std::vector{0, 0, 0, 0} ? 0 : 1));
+        CHECK(fixture.list.GetCaretIndex() == caret);
+        CHECK(selectionOf(fixture.list) == (keepsSelection ? before : selectionOf(system)));
+    }
+}
+
+TEST_CASE("check list box: Space leaves boxes that clicks leave alone") {
+    const ScopedKeyboardHook hook;
+    CheckList fixture;
+    CZorCheckListBox& list = fixture.list;
+    list.SetCurSel(1);
+    list.SetFocus();
+    for (const int style : {int{BS_CHECKBOX}, int{BS_3STATE}, ZOR_CHECKLIST_NO_BOXES}) {
+        list.SetCheckStyle(style);
+        PressKey(VK_SPACE);
+    }
+    CHECK(fixture.Checks() == std::vector{0, 0, 0, 0});
+    CHECK(fixture.TakeChanges() == 0);
+    list.SetCheckStyle(BS_AUTOCHECKBOX);
+    PressKey(VK_RETURN);
+    PressKey(VK_DOWN);
+    PressKey(VK_SPACE);
+    CHECK(fixture.Checks() == std::vector{0, 0, 1, 0});
 }
 
 TEST_CASE("check list box: points find entries and boxes, and nothing under the last entry") {

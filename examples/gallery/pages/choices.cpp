@@ -111,7 +111,7 @@ private:
     }
 
     void AddNumberCombos(int top) {
-        AddHeading({kMargin, top}, L"Choosing by number: type one and press Enter");
+        AddHeading({kMargin, top}, L"Choosing by number: type one, then press Enter or leave the field");
         m_numbered.Create(m_hWnd, Cell(0, top, kListHeight, L"By itself"), nullptr, kControl | CBS_DROPDOWN);
         m_listOnly.Create(m_hWnd, Cell(1, top, kListHeight, L"List only"), nullptr, kControl | CBS_DROPDOWNLIST);
         m_container.Create(m_hWnd, Cell(2, top, 23, L"In a container"));

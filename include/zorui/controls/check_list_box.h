@@ -11,7 +11,7 @@
 #include <memory>
 #include <unordered_map>
 
-/// To the parent after a click has toggled a check box; no parameters.
+/// To the parent after a click or Space has toggled a check box; no parameters.
 inline constexpr UINT ZOR_UM_CHECKLIST_CHECKCHANGED = WM_USER + 30;
 
 /// The check style without check boxes.
@@ -43,8 +43,8 @@ public:
     BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId) override;
 
-    /// ZOR_CHECKLIST_NO_BOXES, or a BS_ check-box style: clicks toggle the boxes of all but BS_CHECKBOX
-    /// and BS_3STATE. At first BS_AUTOCHECKBOX. Does not repaint.
+    /// ZOR_CHECKLIST_NO_BOXES, or a BS_ check-box style: clicks, double clicks and Space toggle the boxes
+    /// of all but BS_CHECKBOX and BS_3STATE. At first BS_AUTOCHECKBOX. Does not repaint.
     void SetCheckStyle(int style) { m_checkStyle = style; }
     int GetCheckStyle() const { return m_checkStyle; }
     /// See ATL_CHECKLIST_STATE.
@@ -100,8 +100,11 @@ private:
     void DrawCheck(HDC dc, const RECT& bounds, int check) const;
     void DrawEntry(DRAWITEMSTRUCT& item, const RECT& textBounds) const;
 
+    bool TogglesByItself() const;
     LRESULT OnButtonDown(zorui::Message& message);
-    void Toggle(int index, const zorui::Message& click);
+    LRESULT OnDoubleClick(zorui::Message& message);
+    LRESULT OnKeyDown(zorui::Message& message);
+    void Toggle(int index, const zorui::Message& input);
 
     ATL_CHECKLIST_STATE m_checkImages;
     int m_checkStyle = BS_AUTOCHECKBOX;

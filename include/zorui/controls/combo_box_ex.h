@@ -2,7 +2,7 @@
 // the entry with that number, counted from 1. A selected text that is too wide shows as a tooltip.
 //
 // The parent must reflect notifications. It gets ZOR_NM_COMBOEX_ENTER, then CBN_SELCHANGE for any number
-// but 0, even one past the last entry. When the combo itself loses the focus, that counts as Enter.
+// but 0, even one past the last entry. When the focus leaves the combo and its edit, that counts as Enter.
 #pragma once
 
 #include <zorui/core/tooltips/tooltip.h>
@@ -77,6 +77,7 @@ private:
     void EnterNumber();
     void HideToolTip();
     void FocusField() const;
+    bool IsPartOfCombo(HWND window) const;
 
     LRESULT OnCreate(const zorui::Message& message);
     LRESULT OnPaint(const zorui::Message& message);

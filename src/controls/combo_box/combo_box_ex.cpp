@@ -70,6 +70,7 @@ BOOL CZorComboBoxEx::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, L
         .AlternateMap(kEditMap)
         .On(WM_CHAR, &AdmitDigitsOnly)
         .On(WM_KEYUP, &CZorComboBoxEx::OnEditKeyUp)
+        .On(WM_KILLFOCUS, &CZorComboBoxEx::OnKillFocus)
         .Observe(WM_MOUSEMOVE, &CZorComboBoxEx::OnEditMouseMove)
         .On(WM_MOUSEHOVER, &CZorComboBoxEx::OnEditMouseHover)
         .On(WM_MOUSELEAVE, &CZorComboBoxEx::OnEditMouseLeave)
@@ -208,13 +209,22 @@ void CZorComboBoxEx::OnSetFocus(const Message& message) const {
     }
 }
 
+/// Focus that leaves the combo box, from itself or from its edit, takes a typed number as Enter does; focus
+/// that moves between the two, or to the drop list, takes nothing.
 LRESULT CZorComboBoxEx::OnKillFocus(const Message& message) const {
     const CWindow edit = m_edit;
     const CWindow combo = m_hWnd;
+    const bool leaves = !IsPartOfCombo(message.WParamAs<HWND>());
     const LRESULT result = message.Default();
-    edit.Send(WM_KEYUP, VK_RETURN);
+    if (leaves) {
+        edit.Send(WM_KEYUP, VK_RETURN);
+    }
     combo.Invalidate(FALSE);
     return result;
+}
+
+bool CZorComboBoxEx::IsPartOfCombo(HWND window) const {
+    return window && (window == m_hWnd || ::IsChild(m_hWnd, window) || window == Info().hwndList);
 }
 
 LRESULT CZorComboBoxEx::OnKeyDown(const Message& message) {

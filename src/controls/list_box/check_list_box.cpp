@@ -10,6 +10,8 @@ BOOL CZorCheckListBox::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam,
                                             DWORD mapId) {
     return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
         .On(WM_LBUTTONDOWN, &CZorCheckListBox::OnButtonDown)
+        .On(WM_LBUTTONDBLCLK, &CZorCheckListBox::OnDoubleClick)
+        .On(WM_KEYDOWN, &CZorCheckListBox::OnKeyDown)
         .Observe(WM_DESTROY, [this] { ResetContent(); })
         .Observe(LB_RESETCONTENT, &CZorCheckListBox::FreeRecords)
         .Observe(LB_DELETESTRING, [this](const Message& message) { FreeRecord(message.WParamAs<int>()); })
@@ -106,7 +108,11 @@ DWORD_PTR CZorCheckListBox::GetItemData(int index) const {
     return HasEntry(index) ? RecordOf(index).itemData : static_cast<DWORD_PTR>(LB_ERR);
 }
 
-// Clicks
+// Clicks and Space
+
+bool CZorCheckListBox::TogglesByItself() const {
+    return HasBoxes() && m_checkStyle != BS_CHECKBOX && m_checkStyle != BS_3STATE;
+}
 
 LRESULT CZorCheckListBox::OnButtonDown(Message& message) {
     const auto alive = Watch();
@@ -119,15 +125,42 @@ LRESULT CZorCheckListBox::OnButtonDown(Message& message) {
     if (HasBoxes() && !IsEnabled(index)) {
         return 0;
     }
-    const bool togglesByItself = HasBoxes() && m_checkStyle != BS_CHECKBOX && m_checkStyle != BS_3STATE;
-    if (!inCheck || !togglesByItself) {
+    if (!inCheck || !TogglesByItself()) {
         return message.Default();
     }
     Toggle(index, message);
     return 0;
 }
 
-void CZorCheckListBox::Toggle(int index, const Message& click) {
+/// The second click of a double click on a check box counts as a click of its own, as it does on a
+/// check box button; elsewhere the list box handles it.
+LRESULT CZorCheckListBox::OnDoubleClick(Message& message) {
+    BOOL inCheck = FALSE;
+    CheckFromPoint(message.Point(), &inCheck);
+    return inCheck ? OnButtonDown(message) : message.PassOn();
+}
+
+/// Space toggles the entry with the caret by the rules of a click on its box.
+LRESULT CZorCheckListBox::OnKeyDown(Message& message) {
+    if (message.Key() != VK_SPACE || !TogglesByItself()) {
+        return message.PassOn();
+    }
+    const int index = GetCaretIndex();
+    if (!HasEntry(index)) {
+        return message.PassOn();
+    }
+    // The space character would otherwise move the caret to an entry that starts with a space.
+    RemoveCharactersOfKey(m_hWnd, message.lParam);
+    if (IsEnabled(index)) {
+        Toggle(index, message);
+    }
+    return 0;
+}
+
+/// `input` is the click or key that asked for it. The list box's own handling of it runs, unless the list
+/// takes several selected entries and this is one of them: the selection then stays as it is, and all its
+/// enabled entries take the same check.
+void CZorCheckListBox::Toggle(int index, const Message& input) {
     const CWindow parent = GetParent();
     const int check = GetCheck(index) <= BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED;
     SetCheck(index, check);
@@ -136,7 +169,7 @@ void CZorCheckListBox::Toggle(int index, const Message& click) {
     if ((GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) && GetSel(index) > 0) {
         SetSelectionCheck(check);
     } else {
-        click.Default();
+        input.Default();
     }
     if (alive && parent.IsWindow()) {
         parent.Send(ZOR_UM_CHECKLIST_CHECKCHANGED);
