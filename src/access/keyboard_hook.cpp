@@ -69,14 +69,23 @@ void HandleEscape(CWindow target) {
     }
 }
 
+/// The manager registered for the chord, or else the containers around the target.
+bool Navigate(CWindow target, DWORD chord) {
+    return DispatchKeyChord(target, chord) || NavigateFromWindow(target, chord);
+}
+
 void HandleNavigationKey(CWindow target, UINT key) {
     if (target.Send(ZOR_UM_KBNAV_WANTKEY, IsUISystemStyleAlways() ? key : 0) != 0) {
         return;
     }
     const DWORD chord = ChordOf(key);
-    if (!DispatchKeyChord(target, chord)) {
-        NavigateFromWindow(target, chord);
+    const HWND before = ::GetFocus();
+    if (Navigate(target, chord) || WithoutShift(chord) != ZOR_CHORD_CTRLTAB || ::GetFocus() != before) {
+        return;
     }
+    // A CTRL+TAB that no tab control, manager or container takes moves on as TAB does, as in the
+    // system's dialogs.
+    Navigate(target, chord & ~ZOR_CHORD_CTRL);
 }
 
 /// Offers the chord to each ancestor in turn, as far as the top-level window or a container that keeps it.
@@ -157,7 +166,11 @@ BOOL NavigateFromWindow(HWND from, DWORD chord) {
     if (BubbleChord(start, chord)) {
         return TRUE;
     }
-    // With nowhere else to go, even a container that does not cycle starts over.
+    // With nowhere else to go, TAB starts over, even in a container that does not cycle. Any other chord
+    // that nothing took leaves the focus where it is.
+    if (WithoutShift(chord) != ZOR_CHORD_TAB) {
+        return FALSE;
+    }
     const CWindow parent = start.GetParent();
     return parent && OfferFocusInside(parent, chord);
 }

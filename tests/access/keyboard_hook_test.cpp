@@ -2,6 +2,8 @@
 
 #include "support/skins.h"
 
+#include <zorui/access/navigation_objects.h>
+
 #include <algorithm>
 
 TEST_CASE("the hook offers each chord to the parent and still delivers the key") {
@@ -22,6 +24,50 @@ TEST_CASE("the hook offers each chord to the parent and still delivers the key")
     }
     CHECK(chords == std::vector<LPARAM>{0x9, 0x10000009, 0x1109, 0x10001175});
     CHECK(std::ranges::count(host.Take(WM_KEYDOWN), VK_TAB, &Message::wParam) == 3);
+}
+
+TEST_CASE("a chord that nothing takes leaves the focus in place, and CTRL+TAB moves as TAB does") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    Group group{host, ZOR_KBNAV_CYCLE};
+    std::vector<CWindow> buttons;
+    for (const wchar_t* name : {L"A", L"B", L"C"}) {
+        const RECT bounds = RectAt({static_cast<int>(buttons.size()) * 60, 0}, {50, 20});
+        buttons.push_back(CreateWindowOfClass(L"BUTTON", {group, bounds, name, kChildWindowStyle | WS_TABSTOP, 0, {}}));
+        group.AddItem(buttons.back());
+    }
+
+    const struct {
+        int from;
+        WORD key;
+        std::initializer_list<WORD> modifiers;
+        std::wstring focus;
+    } cases[] = {
+        {1, VK_F6, {}, L"B"},
+        {1, VK_F6, {VK_CONTROL}, L"B"},
+        {1, VK_F6, {VK_SHIFT}, L"B"},
+        {1, VK_TAB, {VK_CONTROL}, L"C"},
+        {1, VK_TAB, {VK_CONTROL, VK_SHIFT}, L"A"},
+        {2, VK_TAB, {VK_CONTROL}, L"A"},
+        {0, VK_TAB, {VK_CONTROL, VK_SHIFT}, L"C"},
+        {2, VK_TAB, {}, L"A"},
+        {0, VK_TAB, {VK_SHIFT}, L"C"},
+    };
+    for (const auto& [from, key, modifiers, focus] : cases) {
+        CAPTURE(from);
+        CAPTURE(key);
+        CAPTURE(modifiers.size());
+        buttons[from].SetFocus();
+        PressKey(key, modifiers);
+        CHECK(FocusName() == focus);
+    }
+
+    CZorUIKeyboardNavigateObjMgrF6 panes;
+    panes.AddObj(buttons[0]);
+    panes.AddObj(buttons[2]);
+    panes.EnableNavigate(TRUE);
+    buttons[1].SetFocus();
+    CHECK(Tour(3, VK_F6) == L"ACA");
 }
 
 TEST_CASE("a window that wants the key keeps it and listeners hear of it all the same") {

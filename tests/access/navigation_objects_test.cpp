@@ -40,7 +40,10 @@ TEST_CASE_FIXTURE(Stops, "a manager cycles its windows and skips those that cann
 
     manager.EnableNavigate(FALSE);
     PressKey(VK_TAB, {VK_CONTROL});
-    CHECK(host.Take(ZOR_UM_KBNAV_NEXT).size() == 1);
+    const auto offers = host.Take(ZOR_UM_KBNAV_NEXT);
+    REQUIRE(offers.size() == 2);
+    CHECK(offers[0].lParam == ZOR_CHORD_CTRLTAB);
+    CHECK(offers[1].lParam == ZOR_CHORD_TAB);
 }
 
 TEST_CASE_FIXTURE(Stops, "only F6 fetches the focus from outside") {

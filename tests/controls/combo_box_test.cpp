@@ -348,6 +348,31 @@ TEST_CASE("shortening combo: navigation enters the edit and leaves through the p
     CHECK(asked[0].lParam == ZOR_CHORD_TAB);
 }
 
+TEST_CASE("number combo: only TAB leaves through the parent, other chords go on up") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    host.Answer(ZOR_UM_KBNAV_TABOUT, TRUE);
+    CZorComboBoxEx combo;
+    combo.Create(host, kBounds, nullptr, kChild | CBS_DROPDOWN);
+    ::SetFocus(EditOf(combo));
+
+    PressKey(VK_F6);
+    PressKey(VK_TAB, {VK_CONTROL});
+    PressKey(VK_TAB);
+    std::vector<LPARAM> offered;
+    for (const Message& offer : host.Take(ZOR_UM_KBNAV_NEXT)) {
+        offered.push_back(offer.lParam);
+    }
+    // CTRL+TAB that nobody takes comes back as TAB.
+    CHECK(offered == std::vector<LPARAM>{ZOR_CHORD_F6, ZOR_CHORD_CTRLTAB});
+    std::vector<LPARAM> handedOut;
+    for (const Message& tabOut : host.Take(ZOR_UM_KBNAV_TABOUT)) {
+        handedOut.push_back(tabOut.lParam);
+    }
+    CHECK(handedOut == std::vector<LPARAM>{ZOR_CHORD_TAB, ZOR_CHORD_TAB});
+    CHECK(::GetFocus() == EditOf(combo));
+}
+
 TEST_CASE_TEMPLATE("number combos: TAB stops in the edit both ways, listed or first in a plain control parent", Combo,
                    CZorComboBoxEx, CZorComboBoxDV) {
     constexpr bool isHolder = std::is_same_v<Combo, CZorComboBoxDV>;

@@ -2,7 +2,8 @@
 //
 // The window that got the key is asked first (ZOR_UM_KBNAV_WANTKEY). Unless it keeps the key, ESC goes to
 // the popup around it, and TAB and F6 to the manager registered for the chord or else up through the
-// navigation containers. The key message itself is always delivered too.
+// navigation containers; a CTRL+TAB that none of them takes then moves on as TAB. The key message itself
+// is always delivered too.
 #pragma once
 
 #include <zorui/access/navigation_messages.h>
@@ -23,7 +24,8 @@ ZORUI_API BOOL AddHookListener(HWND listener);
 ZORUI_API BOOL RemoveHookListener(HWND listener);
 
 /// Offers the chord to `from` and its ancestors until one moves the focus or keeps the chord. If none has
-/// moved it, the parent of `from` starts over at its first item. Returns whether the focus was moved.
+/// moved it, for TAB the parent of `from` starts over at its first item (its last for SHIFT+TAB); any other
+/// chord leaves the focus where it is. Returns whether the focus was moved.
 ZORUI_API BOOL NavigateFromWindow(HWND from, DWORD chord);
 
 /// Sends ZOR_UM_KBNAV_ESCAPE to the nearest visible popup at or above `focus`; returns whether it acted.

@@ -236,7 +236,11 @@ LRESULT CZorComboBoxEx::OnKeyDown(const Message& message) {
     return result;
 }
 
+/// Only TAB leaves through the parent: another chord goes on up to the container that answers it.
 LRESULT CZorComboBoxEx::OnNavigateNext(const Message& message) const {
+    if (WithoutShift(message.LParamAs<DWORD>()) != ZOR_CHORD_TAB) {
+        return 0;
+    }
     return GetParent().Send(ZOR_UM_KBNAV_TABOUT, message.wParam, message.lParam);
 }
 
