@@ -1,5 +1,6 @@
 #include "support/testing.h"
 
+#include <zorui/access/keyboard_hook.h>
 #include <zorui/bars/track_bar.h>
 #include <zorui/bars/track_bar_ex.h>
 
@@ -181,20 +182,76 @@ TEST_CASE_FIXTURE(PictureBar, "picture track bar: a click jumps, and a press on 
     CHECK(TakeEvents() == std::vector{ZOR_NM_TRACKBAR_MOUSELEAVE});
 }
 
-TEST_CASE_FIXTURE(PictureBar, "picture track bar: arrows step by at least one and stop at the ends") {
+TEST_CASE_FIXTURE(PictureBar, "picture track bar: keys step, page and jump to the ends, and stop there") {
     const struct {
-        int maximum, from;
-        UINT key;
+        int minimum, maximum, from;
+        WORD key;
         int to;
-    } cases[] = {{100, 50, VK_RIGHT, 60}, {100, 95, VK_UP, 100}, {100, 5, VK_LEFT, 0},
-                 {5, 3, VK_DOWN, 2},      {100, 50, 'A', 50},    {INT_MAX, INT_MAX - 1, VK_RIGHT, INT_MAX}};
-    for (const auto& [maximum, from, key, to] : cases) {
-        bar.SetRange(0, maximum);
+    } cases[] = {{0, 100, 50, VK_RIGHT, 60},  {0, 100, 95, VK_UP, 100},
+                 {0, 100, 5, VK_LEFT, 0},     {0, 5, 3, VK_DOWN, 2},
+                 {0, 100, 50, 'A', 50},       {0, INT_MAX, INT_MAX - 1, VK_RIGHT, INT_MAX},
+                 {0, 100, 50, VK_PRIOR, 70},  {0, 100, 50, VK_NEXT, 30},
+                 {0, 100, 90, VK_PRIOR, 100}, {0, 3, 1, VK_NEXT, 0},
+                 {20, 120, 50, VK_HOME, 20},  {20, 120, 50, VK_END, 120},
+                 {0, 100, 100, VK_END, 100},  {INT_MIN, INT_MAX, 0, VK_PRIOR, 858'993'459}};
+    InstallKeyboardHook();
+    bar.SetFocus();
+    for (const auto& [minimum, maximum, from, key, to] : cases) {
+        CAPTURE(key);
+        bar.SetRange(minimum, maximum);
         bar.SetPos(from);
         TakeEvents();
-        bar.Send(WM_KEYDOWN, key);
+        PressKey(key);
         CHECK(bar.GetPos() == to);
-        CHECK(std::ranges::count(TakeEvents(), UINT(NM_KEYDOWN)) == (key != 'A'));
+        const std::vector<UINT> events = TakeEvents();
+        CHECK(std::ranges::count(events, ZOR_NM_TRACKBAR_POSCHANGED) == (to != from));
+        CHECK(std::ranges::count(events, UINT(NM_KEYDOWN)) == (key != 'A'));
+    }
+    UninstallKeyboardHook();
+}
+
+TEST_CASE("picture track bar: the parent never hears of a position but the bar's own") {
+    for (const bool vertical : {false, true}) {
+        CAPTURE(vertical);
+        PictureBar t{vertical};
+        std::vector<WORD> scrolls;
+        const auto onScroll = [&](Message& message) {
+            scrolls.push_back(LOWORD(message.wParam));
+            CHECK(t.bar.Send(TBM_GETPOS) == t.bar.GetPos());
+            return 0;
+        };
+        t.host.On(WM_HSCROLL, onScroll);
+        t.host.On(WM_VSCROLL, onScroll);
+        t.bar.SetPos(50);
+        t.bar.SetFocus();
+
+        // Vertical bars take the keys as the arrows are: Up and Page Up add.
+        const struct {
+            WORD key;
+            int to;
+        } keys[] = {{VK_RIGHT, 60}, {VK_END, 100}, {VK_NEXT, 80}, {VK_HOME, 0}, {VK_UP, 10}, {VK_PRIOR, 30}};
+        for (const auto& [key, to] : keys) {
+            PressKey(key);
+            CHECK(t.bar.GetPos() == to);
+            CHECK(t.bar.Send(TBM_GETPOS) == to);
+        }
+        const auto along = [&](int at) { return vertical ? POINT{15, at} : POINT{at, 15}; };
+        Click(t.bar, along(160));
+        CHECK(t.bar.Send(TBM_GETPOS) == 75);
+        MouseDown(t.bar, along(160));
+        MoveMouse(t.bar, along(60));
+        MouseUp(t.bar, along(60));
+        CHECK(t.bar.Send(TBM_GETPOS) == 25);
+        CHECK_FALSE(scrolls.empty());
+        CHECK(std::ranges::all_of(scrolls, [](WORD code) { return code == TB_ENDTRACK; }));
+
+        t.bar.SetRange(120, 20);
+        CHECK(t.bar.Send(TBM_GETRANGEMIN) == 20);
+        CHECK(t.bar.Send(TBM_GETRANGEMAX) == 120);
+        t.TakeEvents();
+        t.bar.Send(TBM_SETPOS, TRUE, 200);
+        CHECK(t.bar.GetPos() == 120);
+        CHECK(t.TakeEvents() == std::vector{ZOR_NM_TRACKBAR_POSCHANGED});
     }
 }
 

@@ -335,3 +335,16 @@ TEST_CASE("the arrow keys move between the radio buttons of a group and check th
     CHECK(gallery.FocusAfter(VK_DOWN) == checked);
     CHECK(WaitUntil([&] { return checked.Send(BM_GETCHECK) == BST_CHECKED; }));
 }
+
+TEST_CASE("the picture track bar goes to its ends and by pages from the keyboard") {
+    const Gallery gallery{L"--page status-track-tray"};
+    const CWindow bar = gallery.TabTo(L"ZorTrackBarEx");
+    const struct {
+        WORD key;
+        int to;
+    } keys[] = {{VK_END, 100}, {VK_NEXT, 80}, {VK_HOME, 0}, {VK_PRIOR, 20}, {VK_RIGHT, 30}};
+    for (const auto& [key, to] : keys) {
+        PressKey(key);
+        CHECK(WaitUntil([&] { return bar.Send<int>(TBM_GETPOS) == to; }));
+    }
+}

@@ -5,12 +5,17 @@
 //     volume.SetFillImageList(fill);
 //     volume.SetThumbImageList(thumb);
 //
-// It keeps a range and a position of its own; TBM_ messages do not reach them. With TBS_VERT it runs from
-// top to bottom and turns its pictures. Image lists stay the host's, and magenta is transparent in channel
-// and thumb. Screen readers need the track-bar proxy, which the host attaches.
+// It keeps a range and a position of its own. TBM_SETPOS is SetPos, and TBM_GETPOS, TBM_GETRANGEMIN and
+// TBM_GETRANGEMAX answer from them; other TBM_ messages do not reach them. With TBS_VERT it runs from top to
+// bottom and turns its pictures. Image lists stay the host's, and magenta is transparent in channel and
+// thumb. Screen readers need the track-bar proxy, which the host attaches.
+//
+// Keys: the arrows step by the range over the step count, Page Up and Page Down by a fifth of the range, and
+// Home and End go to the ends. Up, Right and Page Up add, on a vertical bar too.
 //
 // The notify window, or else the parent, gets the ZOR_NM_TRACKBAR_ codes. The parent also gets NM_KEYDOWN
-// after an arrow key and NM_RELEASEDCAPTURE after a click, both as a bare NMHDR, and WM_CTLCOLORSTATIC.
+// after each of those keys and NM_RELEASEDCAPTURE after a click, both as a bare NMHDR, and WM_CTLCOLORSTATIC.
+// It hears WM_HSCROLL or WM_VSCROLL only with TB_ENDTRACK, when a key is let go or a drag ends.
 #pragma once
 
 #include <zorui/core/mixins/focus_update_map.h>

@@ -8,17 +8,39 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 using namespace zorui;
 
 namespace {
 
-/// Up adds even on a vertical bar, where that moves the thumb down: hosts are built for it.
-int DirectionOf(UINT key) {
-    if (key == VK_UP || key == VK_RIGHT) {
-        return 1;
+/// A page is this part of the range.
+constexpr LONGLONG kPagesPerRange = 5;
+
+/// Where a navigation key takes the position, before it is limited to the range; nothing for any other key.
+/// Up adds even on a vertical bar, where that moves the thumb down: hosts are built for it. Page Up goes the
+/// way of Up, Page Down that of Down.
+std::optional<LONGLONG> KeyTarget(UINT key, int pos, TrackRange range, int stepCount) {
+    const LONGLONG line = std::max<LONGLONG>(range.Size() / stepCount, 1);
+    const LONGLONG page = std::max<LONGLONG>(range.Size() / kPagesPerRange, 1);
+    switch (key) {
+    case VK_UP:
+    case VK_RIGHT:
+        return pos + line;
+    case VK_DOWN:
+    case VK_LEFT:
+        return pos - line;
+    case VK_PRIOR:
+        return pos + page;
+    case VK_NEXT:
+        return pos - page;
+    case VK_HOME:
+        return range.minimum;
+    case VK_END:
+        return range.maximum;
+    default:
+        return std::nullopt;
     }
-    return key == VK_DOWN || key == VK_LEFT ? -1 : 0;
 }
 
 RECT Around(std::initializer_list<RECT> parts) {
@@ -48,7 +70,11 @@ BOOL CZorTrackBarEx::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, L
         .On(WM_LBUTTONDOWN, &CZorTrackBarEx::OnButtonDown)
         .On(WM_MOUSEMOVE, &CZorTrackBarEx::OnMouseMove)
         .Observe(WM_LBUTTONUP, &CZorTrackBarEx::OnButtonUp)
-        .Observe(WM_KEYDOWN, &CZorTrackBarEx::OnKeyDown)
+        .On(WM_KEYDOWN, &CZorTrackBarEx::OnKeyDown)
+        .On(TBM_GETPOS, [this] { return m_pos; })
+        .On(TBM_SETPOS, [this](Message& message) { SetPos(message.LParamAs<int>()); })
+        .On(TBM_GETRANGEMIN, [this] { return m_rangeMin; })
+        .On(TBM_GETRANGEMAX, [this] { return m_rangeMax; })
         .On({WM_PAINT, WM_PRINTCLIENT}, &CZorTrackBarEx::OnPaint)
         .On(WM_ERASEBKGND, [] { return TRUE; })
         .On(WM_GETDLGCODE, [] { return DLGC_WANTARROWS; })
@@ -251,13 +277,16 @@ void CZorTrackBarEx::OnButtonUp() {
     SendNotify(window, window.GetParent(), NM_RELEASEDCAPTURE);
 }
 
+// The system's track bar underneath never sees these keys: it would move a position of its own and report
+// that to the parent.
 void CZorTrackBarEx::OnKeyDown(Message& message) {
-    const CWindow window = m_hWnd;
     const TrackRange range{m_rangeMin, m_rangeMax};
-    const LONGLONG step = std::max<LONGLONG>(range.Size() / m_stepCount, 1);
-    const int direction = DirectionOf(message.Key());
-    SetPos(range.Clamp(m_pos + direction * step));
-    if (direction != 0) {
-        SendNotify(window, window.GetParent(), NM_KEYDOWN);
+    const std::optional<LONGLONG> target = KeyTarget(message.Key(), m_pos, range, m_stepCount);
+    if (!target) {
+        message.PassOn();
+        return;
     }
+    const CWindow window = m_hWnd;
+    SetPos(range.Clamp(*target));
+    SendNotify(window, window.GetParent(), NM_KEYDOWN);
 }
