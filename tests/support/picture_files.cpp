@@ -1,5 +1,7 @@
 #include "support/picture_files.h"
 
+#include "core/picture_files/icon_records.h"
+
 #include <cstddef>
 #include <cstring>
 
@@ -108,13 +110,12 @@ std::string OneCodeHuffmanTable(BYTE classAndId) {
     return table + '\0';
 }
 
-constexpr DWORD kIconDirectoryBytes = 6;
-constexpr DWORD kIconEntryBytes = 16;
-constexpr DWORD kIconEntrySizeField = 8;
-constexpr DWORD kIconEntryOffsetField = 12;
+using zorui::files::IconDirectory;
+using zorui::files::IconDirectoryEntry;
 
-void SetEntryField(std::string& icon, int entry, DWORD field, DWORD value) {
-    std::memcpy(icon.data() + kIconDirectoryBytes + entry * kIconEntryBytes + field, &value, sizeof value);
+/// `field` is the offset of a DWORD in an entry.
+void SetEntryField(std::string& icon, int entry, std::size_t field, DWORD value) {
+    std::memcpy(icon.data() + sizeof(IconDirectory) + entry * sizeof(IconDirectoryEntry) + field, &value, sizeof value);
 }
 
 /// PNG images each of which starts inside a chunk of the one before, so that every image walks the chunks of
@@ -131,12 +132,12 @@ std::string OverlappingPngsIcon(int images) {
     chain += png.substr(kHeadBytes);
 
     std::string icon = IconFileSharing(chain, images);
-    const DWORD first = kIconDirectoryBytes + static_cast<DWORD>(images) * kIconEntryBytes;
+    const auto first = static_cast<DWORD>(sizeof(IconDirectory) + images * sizeof(IconDirectoryEntry));
     const auto step = static_cast<DWORD>(textHeader.size() + head.size());
     for (int image = 0; image < images; ++image) {
         const DWORD offset = first + static_cast<DWORD>(image) * step;
-        SetEntryField(icon, image, kIconEntryOffsetField, offset);
-        SetEntryField(icon, image, kIconEntrySizeField, static_cast<DWORD>(icon.size()) - offset);
+        SetEntryField(icon, image, offsetof(IconDirectoryEntry, offset), offset);
+        SetEntryField(icon, image, offsetof(IconDirectoryEntry, bytes), static_cast<DWORD>(icon.size()) - offset);
     }
     return icon;
 }
@@ -193,10 +194,16 @@ std::string PngFileOf(COLORREF color, int textChunks) {
 }
 
 std::string IconFileSharing(const std::string& image, int entries) {
-    const WORD directory[] = {0, 1, static_cast<WORD>(entries)};
-    const auto offset = static_cast<DWORD>(sizeof directory + 16 * static_cast<std::size_t>(entries));
-    const std::string entry = Codes({1, 1, 0, 0}) + BytesOf(WORD{1}) + BytesOf(WORD{32}) +
-                              BytesOf(static_cast<DWORD>(image.size())) + BytesOf(offset);
+    const IconDirectory directory{0, zorui::files::kIconType, static_cast<WORD>(entries)};
+    const auto offset = static_cast<DWORD>(sizeof directory + entries * sizeof(IconDirectoryEntry));
+    const std::string entry = BytesOf(IconDirectoryEntry{.width = 1,
+                                                         .height = 1,
+                                                         .colorCount = 0,
+                                                         .reserved = 0,
+                                                         .planes = 1,
+                                                         .bitCount = 32,
+                                                         .bytes = static_cast<DWORD>(image.size()),
+                                                         .offset = offset});
     std::string file = BytesOf(directory);
     file.reserve(offset + image.size());
     for (int index = 0; index < entries; ++index) {
@@ -259,7 +266,8 @@ std::vector<CorruptFile> CorruptPictureFiles() {
 
     const std::string icon = IconFileOf(16, RGB(0, 0, 255));
     std::string cutShort = IconFileSharing(PngFileOf(RGB(0, 0, 255)), 2);
-    SetEntryField(cutShort, 1, kIconEntrySizeField, static_cast<DWORD>(PngFileOf(RGB(0, 0, 255)).size() - 1));
+    SetEntryField(cutShort, 1, offsetof(IconDirectoryEntry, bytes),
+                  static_cast<DWORD>(PngFileOf(RGB(0, 0, 255)).size() - 1));
     const std::string jpeg = GreyJpegFile();
     return {
         {"an empty file", {}},
