@@ -1,5 +1,7 @@
 #include "support/picture_files.h"
 
+#include "core/picture_files/icon_records.h"
+
 #include <cstddef>
 #include <cstring>
 
@@ -19,6 +21,44 @@ std::string BytesOf(const Record& record) {
 
 std::string BigEndian(WORD value) {
     return {static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
+}
+
+std::string BigEndian(DWORD value) {
+    return BigEndian(HIWORD(value)) + BigEndian(LOWORD(value));
+}
+
+/// The checksum of a PNG chunk: CRC-32 of its type and data.
+DWORD Crc32(const std::string& bytes) {
+    DWORD crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<BYTE>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+    }
+    return ~crc;
+}
+
+DWORD Adler32(const std::string& bytes) {
+    DWORD low = 1;
+    DWORD high = 0;
+    for (const char byte : bytes) {
+        low = (low + static_cast<BYTE>(byte)) % 65521;
+        high = (high + low) % 65521;
+    }
+    return high << 16 | low;
+}
+
+std::string PngChunk(const char (&type)[5], const std::string& data) {
+    const std::string typed = type + data;
+    return BigEndian(static_cast<DWORD>(data.size())) + typed + BigEndian(Crc32(typed));
+}
+
+/// A zlib stream of one stored block: no compression needed.
+std::string StoredZlib(const std::string& data) {
+    const auto length = static_cast<WORD>(data.size());
+    const std::string header = {0x78, 0x01, 0x01};
+    return header + BytesOf(length) + BytesOf(static_cast<WORD>(~length)) + data + BigEndian(Adler32(data));
 }
 
 BITMAPINFOHEADER InfoHeader(LONG width, LONG height, WORD bitCount, DWORD compression = BI_RGB) {
@@ -70,6 +110,38 @@ std::string OneCodeHuffmanTable(BYTE classAndId) {
     return table + '\0';
 }
 
+using zorui::files::IconDirectory;
+using zorui::files::IconDirectoryEntry;
+
+/// `field` is the offset of a DWORD in an entry.
+void SetEntryField(std::string& icon, int entry, std::size_t field, DWORD value) {
+    std::memcpy(icon.data() + sizeof(IconDirectory) + entry * sizeof(IconDirectoryEntry) + field, &value, sizeof value);
+}
+
+/// PNG images each of which starts inside a chunk of the one before, so that every image walks the chunks of
+/// all those after it: the header of the next image is the data and checksum of a text chunk.
+std::string OverlappingPngsIcon(int images) {
+    const std::string png = PngFileOf(RGB(255, 0, 0));
+    constexpr std::size_t kHeadBytes = 8 + 25;
+    const std::string head = png.substr(0, kHeadBytes);
+    const std::string textHeader = BigEndian(static_cast<DWORD>(kHeadBytes - 4)) + "tEXt";
+    std::string chain = head;
+    for (int image = 1; image < images; ++image) {
+        chain += textHeader + head;
+    }
+    chain += png.substr(kHeadBytes);
+
+    std::string icon = IconFileSharing(chain, images);
+    const auto first = static_cast<DWORD>(sizeof(IconDirectory) + images * sizeof(IconDirectoryEntry));
+    const auto step = static_cast<DWORD>(textHeader.size() + head.size());
+    for (int image = 0; image < images; ++image) {
+        const DWORD offset = first + static_cast<DWORD>(image) * step;
+        SetEntryField(icon, image, offsetof(IconDirectoryEntry, offset), offset);
+        SetEntryField(icon, image, offsetof(IconDirectoryEntry, bytes), static_cast<DWORD>(icon.size()) - offset);
+    }
+    return icon;
+}
+
 } // namespace
 
 std::string BitmapFileOf(SIZE size, COLORREF color) {
@@ -104,6 +176,44 @@ std::string IconFileOf(int side, COLORREF color) {
     file += std::string{sideByte, sideByte, 0, 0} + BytesOf(WORD{1}) + BytesOf(WORD{32});
     file += BytesOf(static_cast<DWORD>(image.size())) + BytesOf(static_cast<DWORD>(file.size() + 8));
     return file + image;
+}
+
+std::string PngFileOf(COLORREF color, int textChunks) {
+    constexpr BYTE kDepth = 8;
+    constexpr BYTE kRgba = 6;
+    constexpr BYTE kNoFilter = 0;
+    const std::string signature = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
+    std::string png =
+        signature + PngChunk("IHDR", BigEndian(DWORD{1}) + BigEndian(DWORD{1}) + Codes({kDepth, kRgba, 0, 0, 0}));
+    const std::string emptyText = PngChunk("tEXt", {});
+    for (int chunk = 0; chunk < textChunks; ++chunk) {
+        png += emptyText;
+    }
+    const std::string row = Codes({kNoFilter, GetRValue(color), GetGValue(color), GetBValue(color), 255});
+    return png + PngChunk("IDAT", StoredZlib(row)) + PngChunk("IEND", {});
+}
+
+std::string IconFileSharing(const std::string& image, int entries) {
+    const IconDirectory directory{0, zorui::files::kIconType, static_cast<WORD>(entries)};
+    const auto offset = static_cast<DWORD>(sizeof directory + entries * sizeof(IconDirectoryEntry));
+    const std::string entry = BytesOf(IconDirectoryEntry{.width = 1,
+                                                         .height = 1,
+                                                         .colorCount = 0,
+                                                         .reserved = 0,
+                                                         .planes = 1,
+                                                         .bitCount = 32,
+                                                         .bytes = static_cast<DWORD>(image.size()),
+                                                         .offset = offset});
+    std::string file = BytesOf(directory);
+    file.reserve(offset + image.size());
+    for (int index = 0; index < entries; ++index) {
+        file += entry;
+    }
+    return file + image;
+}
+
+std::string ManyEntriesSharingOnePng(COLORREF color) {
+    return IconFileSharing(PngFileOf(color, 100000), 20000);
 }
 
 std::string GreyJpegFile() {
@@ -155,6 +265,9 @@ std::vector<CorruptFile> CorruptPictureFiles() {
     };
 
     const std::string icon = IconFileOf(16, RGB(0, 0, 255));
+    std::string cutShort = IconFileSharing(PngFileOf(RGB(0, 0, 255)), 2);
+    SetEntryField(cutShort, 1, offsetof(IconDirectoryEntry, bytes),
+                  static_cast<DWORD>(PngFileOf(RGB(0, 0, 255)).size() - 1));
     const std::string jpeg = GreyJpegFile();
     return {
         {"an empty file", {}},
@@ -169,6 +282,8 @@ std::vector<CorruptFile> CorruptPictureFiles() {
         {"an RLE literal run past the end of the data", rle({kRleEscape, 200, 0, 0, 0, 0})},
         {"RLE codes without the end of the bitmap", rle({4, 0, kRleEscape, kRleEndOfLine})},
         {"a truncated icon", icon.substr(0, 100)},
+        {"an icon whose second entry cuts their shared PNG short", cutShort},
+        {"an icon of 200 PNG images that overlap, sharing their chunks", OverlappingPngsIcon(200)},
         {"a truncated JPEG", jpeg.substr(0, jpeg.size() - 3)},
     };
 }

@@ -13,6 +13,12 @@ std::string BitmapFileOf(SIZE size, COLORREF color);
 std::string RleBitmapFileOf(SIZE size, COLORREF left, COLORREF right);
 /// One opaque 32-bit image of one colour.
 std::string IconFileOf(int side, COLORREF color);
+/// A 1 x 1 PNG of one opaque colour, with `textChunks` empty text chunks between its header and its pixels.
+std::string PngFileOf(COLORREF color, int textChunks = 0);
+/// An icon file of `entries` entries of 1 x 1 at 32 bits, which all point at the one `image` behind them.
+std::string IconFileSharing(const std::string& image, int entries);
+/// 20,000 entries that share a PNG of 100,000 chunks: any work done again for each entry shows.
+std::string ManyEntriesSharingOnePng(COLORREF color);
 /// 8 x 8 pixels of mid grey, in baseline JPEG.
 std::string GreyJpegFile();
 /// One pixel of red.
@@ -23,7 +29,8 @@ struct CorruptFile {
     std::string bytes;
 };
 
-/// Each file is unsound in one way: cut short, a size or an offset that points past its end, or bad codes.
+/// Each file is unsound in one way: cut short, a size or an offset that points past its end, bad codes, or
+/// images that overlap.
 std::vector<CorruptFile> CorruptPictureFiles();
 
 } // namespace testing

@@ -413,7 +413,8 @@ TEST_CASE("bitmaps: a JPEG, GIF, BMP or icon file is decoded once it is checked,
     } sound[] = {{L"grey.jpg", GreyJpegFile(), {8, 8}, kGray},
                  {L"red.gif", RedGifFile(), {1, 1}, kRed},
                  {L"run-length.bmp", RleBitmapFileOf({8, 2}, kBlue, kYellow), {8, 2}, kYellow},
-                 {L"green.ico", IconFileOf(16, kGreen), {16, 16}, kGreen}};
+                 {L"green.ico", IconFileOf(16, kGreen), {16, 16}, kGreen},
+                 {L"shared.ico", ManyEntriesSharingOnePng(kGreen), {1, 1}, kGreen}};
     for (const auto& [name, bytes, size, color] : sound) {
         CAPTURE(Describe(name));
         folder.Write(name, bytes);

@@ -108,6 +108,10 @@ TEST_CASE("a directory source reads a corrupt picture as a missing one, and the 
     const Canvas drawn{{16, 16}};
     ::DrawIconEx(drawn, 0, 0, icon.get(), 0, 0, 0, nullptr, DI_NORMAL);
     CHECK(drawn.Count(kGreen) == 16 * 16);
+    folder.Write(L"shared.ico", ManyEntriesSharingOnePng(kGreen));
+    const UniqueIcon shared{source.LoadIcon(L"shared.ico")};
+    ::DrawIconEx(drawn, 0, 0, shared.get(), 16, 16, 0, nullptr, DI_NORMAL);
+    CHECK(drawn.Count(kGreen) == 16 * 16);
 
     for (const auto& [what, bytes] : CorruptPictureFiles()) {
         INFO(what);

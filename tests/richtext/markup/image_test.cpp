@@ -142,6 +142,7 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: a corrupt picture file takes no room, 
     const TempFolder folder;
     folder.Write(L"blue.bmp", RleBitmapFileOf({4, 2}, kBlue, kBlue));
     folder.Write(L"green.ico", IconFileOf(16, kGreen));
+    folder.Write(L"shared.ico", ManyEntriesSharingOnePng(kGreen));
     const auto markupOf = [&](const std::wstring& name) {
         const std::wstring file = folder / name;
         return L"<a msg=m><table background='file:" + file + L"'><tr><td width=40 height=10></td></tr></table>" +
@@ -166,8 +167,11 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: a corrupt picture file takes no room, 
     Draw(markupOf(L"blue.bmp"));
     CHECK(canvas.Count(kBlue, {0, 0, 40, 10}) == 40 * 10);
     CHECK_FALSE(LooksAlike(markupOf(L"blue.bmp"), missing));
-    CHECK(Draw(L"<icon file='" + (folder / L"green.ico") + L"' width=16 height=16>") == SIZE{16, 16});
-    CHECK(canvas.Count(kGreen) == 16 * 16);
+    for (const wchar_t* name : {L"green.ico", L"shared.ico"}) {
+        CAPTURE(Describe(name));
+        CHECK(Draw(L"<icon file='" + (folder / name) + L"' width=16 height=16>") == SIZE{16, 16});
+        CHECK(canvas.Count(kGreen) == 16 * 16);
+    }
 
     const std::vector<Pixel> missingShown = hovered(missing);
     for (const auto& [what, bytes] : CorruptPictureFiles()) {
