@@ -1,5 +1,6 @@
 #include <zorui/menus/dib.h>
 
+#include "core/picture_files/module_pictures.h"
 #include "core/picture_files/picture_files.h"
 
 #include <zorui/toolkit/gdi.h>
@@ -100,9 +101,7 @@ BOOL CDib::LoadResource32(WORD id, HINSTANCE module) {
 }
 
 BOOL CDib::LoadFromModule(HINSTANCE module, const wchar_t* name) {
-    const UniqueBitmap bitmap{
-        static_cast<HBITMAP>(::LoadImageW(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))};
-    return CreateFromBitmap(bitmap.get(), kTrueColorDepth);
+    return CreateFromBitmap(LoadModuleBitmap(module, name, true).get(), kTrueColorDepth);
 }
 
 BOOL CDib::CopyTo(CDib& target) const {

@@ -1,12 +1,16 @@
 #include "soak/scale.h"
 #include "soak/soak.h"
 #include "support/crash_report.h"
+#include "support/picture_files.h"
 #include "support/skins.h"
 #include "support/testing.h"
 
 #include <zorui/core/resource_module.h>
 #include <zorui/core/skin_manager.h>
+#include <zorui/richtext/html_drawer.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -35,9 +39,86 @@ constexpr UINT kBitmapIds[] = {
     ZOR_IDB_COMBO_ARROW,
 };
 
+constexpr UINT kIconIds[] = {ZOR_IDI_WARNING, ZOR_IDI_ERROR, ZOR_IDI_QUESTION, ZOR_IDI_INFO};
+
+using Skin = CZorSkinMgrUILib;
+constexpr HBITMAP (*kBitmapAccessors[])() = {
+    Skin::GetCapButtonsBitmap,      Skin::GetBorderTopBitmap,    Skin::GetBorderLeftBitmap,
+    Skin::GetBorderRightBitmap,     Skin::GetBorderBottomBitmap, Skin::GetDlgButtonBkLowBitmap,
+    Skin::GetDlgButtonBkHighBitmap, Skin::GetGroupBoxBkBitmap,   Skin::GetPanelResizeBitmap,
+    Skin::GetMenuArrowBitmap,
+};
+constexpr HIMAGELIST (*kImageListAccessors[])() = {
+    Skin::GetButtonBkImageList,   Skin::GetDlgButtonImageList, Skin::GetCheckedButtonBkImageList,
+    Skin::GetProgressImageList,   Skin::GetRadioImageList,     Skin::GetCheckImageList,
+    Skin::GetComboArrowImageList,
+};
+constexpr HICON (*kIconAccessors[])() = {Skin::GetWarningIcon, Skin::GetErrorIcon, Skin::GetQuestionIcon,
+                                         Skin::GetInfoIcon};
+
 void AddAllBitmaps(MadeUpSkin& skin, SIZE size, COLORREF color) {
     for (const UINT id : kBitmapIds) {
         skin.AddBitmap(id, size, color);
+    }
+}
+
+/// How many pictures were offered, and how many of them the library took.
+struct Tally {
+    int inputs = 0;
+    int mutated = 0;
+    int loaded = 0;
+};
+
+/// A picture resource's bytes, its header and the size fields in it above all, are cut short, scribbled on,
+/// given extreme sizes, or left alone.
+void RuinResource(std::string& bytes, Dice& dice, Tally& tally) {
+    ++tally.inputs;
+    if (bytes.empty() || dice.OneIn(4)) {
+        return;
+    }
+    ++tally.mutated;
+    const auto anywhere = [&](std::size_t first) {
+        return static_cast<std::size_t>(dice.Between(static_cast<int>(first), static_cast<int>(bytes.size()) - 1));
+    };
+    const auto header = [&] { return std::min<std::size_t>(anywhere(0), 40); };
+    const auto sizeField = [&] {
+        const DWORD value = dice.OneOf<DWORD>({0, 1, 2, 9, 33, 256, 1000, 0xFFFF, 0x7FFFFFFF, 0xFFFFFFFF});
+        const std::size_t at = header() / 2 * 2;
+        std::memcpy(bytes.data() + at, &value, std::min(sizeof value, bytes.size() - at));
+    };
+    Pick(
+        dice, sizeField, [&] { bytes[header()] = static_cast<char>(dice.Between(0, 255)); },
+        [&] { bytes[anywhere(0)] = static_cast<char>(dice.Between(0, 255)); }, [&] { bytes.resize(anywhere(0)); });
+}
+
+/// Takes every picture of the current skin, and draws each picture of the module through markup.
+void UseEveryPicture(const std::wstring& module, Tally& tally) {
+    for (const auto accessor : kBitmapAccessors) {
+        tally.loaded += accessor() != nullptr;
+    }
+    for (const auto accessor : kImageListAccessors) {
+        tally.loaded += accessor() != nullptr;
+    }
+    for (const auto accessor : kIconAccessors) {
+        tally.loaded += accessor() != nullptr;
+    }
+    CZorUIHtmlDrawer drawer;
+    const Canvas canvas{{200, 100}};
+    RECT area{0, 0, 200, 100};
+    const std::wstring from = L" srcdll='" + module + L"'>";
+    for (const UINT id : kBitmapIds) {
+        for (const wchar_t* tag : {L"<bmp iddll=", L"<ilst cx=5 index=1 iddll=", L"<bmp style=a cx=7 iddll="}) {
+            const std::wstring markup = tag + std::to_wstring(id) + from;
+            SIZE size{};
+            drawer.PreMeasure(canvas, markup.c_str(), &size);
+            drawer.DrawInRect(canvas, &area);
+        }
+    }
+    for (const UINT id : kIconIds) {
+        const std::wstring markup = L"<icon iddll=" + std::to_wstring(id) + from;
+        SIZE size{};
+        drawer.PreMeasure(canvas, markup.c_str(), &size);
+        drawer.DrawInRect(canvas, &area);
     }
 }
 
@@ -110,6 +191,27 @@ TEST_CASE("every class is created and painted with missing, truncated and corrup
         const ScopedSkinFolder skin{folder};
         LetEveryClassLive();
     }
+}
+
+TEST_CASE("every class is created and painted with a skin module of mutated bitmaps and icons") {
+    const ScopedActivity activity{"bad skin module"};
+    Dice dice{Seed()};
+    Tally tally;
+    const int rounds = Amount(4, 400);
+    for (int round = 0; round < rounds; ++round) {
+        MadeUpSkin skin;
+        AddAllBitmaps(skin, {35, 9}, kBlue);
+        for (const UINT id : kIconIds) {
+            skin.AddIcon(id, IconFileOf(dice.OneOf({16, 32}), kCyan));
+        }
+        skin.Mutate([&](std::string& bytes) { RuinResource(bytes, dice, tally); }).Load();
+        UseEveryPicture(skin.ModulePath(), tally);
+        if (round % 20 == 0) {
+            LetEveryClassLive();
+        }
+    }
+    MESSAGE("skin modules: ", rounds, ", pictures offered: ", tally.inputs, ", mutated: ", tally.mutated,
+            ", pictures taken by the skin: ", tally.loaded);
 }
 
 TEST_CASE("every class is created and painted in the classic UI style") {

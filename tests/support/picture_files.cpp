@@ -288,4 +288,29 @@ std::vector<CorruptFile> CorruptPictureFiles() {
     };
 }
 
+std::vector<CorruptFile> UnsoundBitmapResources() {
+    const auto dib = [](LONG width, LONG height, WORD bitCount, std::size_t bytes) {
+        return BytesOf(InfoHeader(width, height, bitCount)).append(bytes, '\x7F');
+    };
+    return {
+        {"a bare header of 1000 x 1000 x 24 bits", dib(1000, 1000, 24, 0)},
+        {"40 x 10 x 24 bits in 160 bytes", dib(40, 10, 24, 160)},
+        {"a colour table of 256 entries in 16 bytes", dib(4, 4, 8, 16)},
+    };
+}
+
+std::vector<CorruptFile> UnsoundIconImages() {
+    const auto iconWith = [](std::size_t fieldOffset, DWORD value, std::size_t fieldBytes) {
+        constexpr std::size_t kImageStart = 3 * sizeof(WORD) + 16;
+        std::string file = IconFileOf(16, RGB(0, 255, 255));
+        std::memcpy(file.data() + kImageStart + fieldOffset, &value, fieldBytes);
+        return file;
+    };
+    return {
+        {"an odd height", iconWith(offsetof(BITMAPINFOHEADER, biHeight), 33, sizeof(LONG))},
+        {"9 bits a pixel", iconWith(offsetof(BITMAPINFOHEADER, biBitCount), 9, sizeof(WORD))},
+        {"0x7FFFFFFF colours used", iconWith(offsetof(BITMAPINFOHEADER, biClrUsed), 0x7FFFFFFF, sizeof(DWORD))},
+    };
+}
+
 } // namespace testing

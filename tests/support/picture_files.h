@@ -33,4 +33,9 @@ struct CorruptFile {
 /// images that overlap.
 std::vector<CorruptFile> CorruptPictureFiles();
 
+/// Bitmap resources, DIBs without a file header, whose header claims more than the resource holds.
+std::vector<CorruptFile> UnsoundBitmapResources();
+/// Icon files of one 16 x 16 image whose header is unsound, to be kept by a module as a group and its image.
+std::vector<CorruptFile> UnsoundIconImages();
+
 } // namespace testing

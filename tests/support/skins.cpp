@@ -166,6 +166,16 @@ MadeUpSkin& MadeUpSkin::AddIcon(UINT id, std::string iconFile) {
     return *this;
 }
 
+MadeUpSkin& MadeUpSkin::AddResource(const wchar_t* type, UINT id, std::string bytes) {
+    m_resources.emplace_back(type, id, std::move(bytes));
+    return *this;
+}
+
+MadeUpSkin& MadeUpSkin::Mutate(std::function<void(std::string& bytes)> mutate) {
+    m_mutate = std::move(mutate);
+    return *this;
+}
+
 void MadeUpSkin::Load(const std::wstring& base) {
     WriteModule(ModulePath(), base);
     MakeCurrent(ModulePath());
@@ -185,12 +195,19 @@ void MadeUpSkin::WriteModule(const std::wstring& path, const std::wstring& base)
     REQUIRE(::CopyFileW(base.c_str(), path.c_str(), FALSE));
     const HANDLE update = ::BeginUpdateResourceW(path.c_str(), TRUE);
     REQUIRE(update);
-    const auto add = [update](const wchar_t* type, UINT id, LANGID language, std::string data) {
-        REQUIRE(::UpdateResourceW(update, type, MAKEINTRESOURCEW(id), language, data.data(),
-                                  static_cast<DWORD>(data.size())));
+    const auto add = [update](const wchar_t* type, UINT id, LANGID language, const std::string& data) {
+        void* bytes = data.empty() ? nullptr : const_cast<char*>(data.data());
+        REQUIRE(
+            ::UpdateResourceW(update, type, MAKEINTRESOURCEW(id), language, bytes, static_cast<DWORD>(data.size())));
+    };
+    const auto mutated = [this](std::string picture) {
+        if (m_mutate) {
+            m_mutate(picture);
+        }
+        return picture;
     };
     for (const auto& [id, dib] : m_bitmaps) {
-        add(RT_BITMAP, id, LANG_NEUTRAL, dib);
+        add(RT_BITMAP, id, LANG_NEUTRAL, mutated(dib));
     }
     for (const auto& [number, block] : StringBlocks(m_strings)) {
         add(RT_STRING, number, LANG_NEUTRAL, block);
@@ -202,9 +219,12 @@ void MadeUpSkin::WriteModule(const std::wstring& path, const std::wstring& base)
     for (const auto& [id, file] : m_icons) {
         const ModuleIcon icon = ModuleIconOf(file, nextImageId);
         for (const std::string& image : icon.images) {
-            add(RT_ICON, nextImageId++, LANG_NEUTRAL, image);
+            add(RT_ICON, nextImageId++, LANG_NEUTRAL, mutated(image));
         }
-        add(RT_GROUP_ICON, id, LANG_NEUTRAL, icon.group);
+        add(RT_GROUP_ICON, id, LANG_NEUTRAL, mutated(icon.group));
+    }
+    for (const auto& [type, id, bytes] : m_resources) {
+        add(type, id, LANG_NEUTRAL, bytes);
     }
     REQUIRE(::EndUpdateResourceW(update, FALSE));
 }

@@ -6,9 +6,11 @@
 #include <zorui/core/settings.h>
 #include <zorui/toolkit/pixel_buffer.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace testing {
@@ -46,6 +48,10 @@ public:
     MadeUpSkin& AddVersionLanguage(LANGID language);
     /// The images of an icon file, as a module keeps them. A directory has no icons.
     MadeUpSkin& AddIcon(UINT id, std::string iconFile);
+    /// A resource of any type, its bytes exactly as given, sound or not; no bytes remove the resource.
+    MadeUpSkin& AddResource(const wchar_t* type, UINT id, std::string bytes);
+    /// Changes the bytes of every bitmap, group icon and icon image as the module is written.
+    MadeUpSkin& Mutate(std::function<void(std::string& bytes)> mutate);
 
     /// As a resource module, made from a copy of `base` with its resources replaced. Call one of the two, once.
     void Load(const std::wstring& base = GetUILibResPath());
@@ -65,6 +71,8 @@ private:
     std::map<UINT, std::string> m_bitmaps;
     std::map<UINT, std::string> m_icons;
     std::map<UINT, std::wstring> m_strings;
+    std::vector<std::tuple<const wchar_t*, UINT, std::string>> m_resources;
+    std::function<void(std::string& bytes)> m_mutate;
     std::vector<LANGID> m_languages;
     TempFolder m_folder;
     std::wstring m_previousSkin;

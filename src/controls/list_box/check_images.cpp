@@ -1,6 +1,7 @@
 #include <zorui/controls/check_list_box.h>
 
 #include "controls/list_box/check_boxes_id.h"
+#include "core/picture_files/module_pictures.h"
 
 #include <zorui/toolkit/gdi.h>
 #include <zorui/toolkit/module.h>
@@ -14,7 +15,7 @@ constexpr int kPictureCount = 3;
 } // namespace
 
 ATL_CHECKLIST_STATE::ATL_CHECKLIST_STATE()
-    : m_loadedBitmap(::LoadBitmapW(Module::ResourceInstance(), MAKEINTRESOURCEW(IDB_CHECK_BOXES))) {
+    : m_loadedBitmap(LoadModuleBitmap(Module::ResourceInstance(), MAKEINTRESOURCEW(IDB_CHECK_BOXES), false)) {
     SetBitmap(nullptr);
 }
 

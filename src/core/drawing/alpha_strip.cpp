@@ -1,6 +1,7 @@
 #include <zorui/core/drawing/alpha_strip.h>
 
 #include "core/drawing/surface.h"
+#include "core/picture_files/module_pictures.h"
 
 #include <zorui/c_api.h>
 #include <zorui/core/drawing/bitmaps.h>
@@ -23,8 +24,7 @@ constexpr Pixel Premultiplied(Pixel pixel) {
 }
 
 UniqueBitmap LoadDib(UINT id, HMODULE module) {
-    return UniqueBitmap{static_cast<HBITMAP>(
-        ::LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_DEFAULTSIZE))};
+    return LoadModuleBitmap(module, MAKEINTRESOURCEW(id), true);
 }
 
 /// Frees the bitmap that a strip held at the start of the scope, if it holds another at the end.

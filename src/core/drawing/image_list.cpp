@@ -1,6 +1,7 @@
 #include <zorui/core/drawing/image_list.h>
 
 #include "core/drawing/surface.h"
+#include "core/picture_files/module_pictures.h"
 
 #include <zorui/c_api.h>
 #include <zorui/core/drawing/bitmaps.h>
@@ -77,7 +78,7 @@ HIMAGELIST CZorImageListHandle::CreateFromBitmap(HBITMAP bitmap, int count, UINT
 }
 
 HIMAGELIST CZorImageListHandle::CreateFromResource(WORD bitmapId, int count, UINT flags, HMODULE module) {
-    const UniqueBitmap bitmap{::LoadBitmapW(module, MAKEINTRESOURCEW(bitmapId))};
+    const UniqueBitmap bitmap = LoadModuleBitmap(module, MAKEINTRESOURCEW(bitmapId), false);
     return CreateFromBitmap(bitmap.get(), count, flags);
 }
 

@@ -240,6 +240,18 @@ std::optional<CheckedDib> CheckBitmapFile(Bytes file) {
     return CheckedDib{InfoFor(*shape, dib, bits->size()), *bits};
 }
 
+std::optional<CheckedDib> CheckPackedDib(Bytes dib) {
+    const std::optional<DibShape> shape = ReadDibShape(dib);
+    if (!shape || shape->TableEnd() > dib.size()) {
+        return std::nullopt;
+    }
+    const std::optional<Bytes> bits = PixelBytes(*shape, dib.subspan(static_cast<std::size_t>(shape->TableEnd())));
+    if (!bits) {
+        return std::nullopt;
+    }
+    return CheckedDib{InfoFor(*shape, dib, bits->size()), *bits};
+}
+
 bool IsSoundIconDib(Bytes image) {
     const std::optional<DibShape> shape = ReadDibShape(image);
     if (!shape || shape->header.biCompression != BI_RGB || shape->header.biHeight < 2 ||

@@ -35,6 +35,8 @@ struct IconImage {
 };
 
 std::optional<CheckedDib> CheckBitmapFile(Bytes file);
+/// A bitmap resource: a DIB without the file header, whose pixels follow its colour table.
+std::optional<CheckedDib> CheckPackedDib(Bytes dib);
 /// The images of an icon file, each of them a sound DIB with its mask, or a sound PNG.
 std::optional<std::vector<IconImage>> CheckIconFile(Bytes file);
 bool IsSoundPng(Bytes file);

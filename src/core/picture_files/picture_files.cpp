@@ -1,6 +1,7 @@
 #include "core/picture_files/picture_files.h"
 
 #include "core/picture_files/checks.h"
+#include "core/picture_files/decoding.h"
 #include "core/picture_files/icon_records.h"
 
 #include <zorui/toolkit/gdi.h>
@@ -135,15 +136,16 @@ bool IsSoundOlePicture(Bytes file) {
 
 } // namespace
 
+UniqueBitmap files::DecodeBitmap(const CheckedDib& dib, bool asDIB) {
+    const ClientDC screen{nullptr};
+    return asDIB ? DecodeSection(dib, screen) : DecodeDeviceBitmap(dib, screen);
+}
+
 UniqueBitmap LoadBitmapFile(const wchar_t* path, bool asDIB) {
     const FileContents file = ReadPictureFile(path);
     const LockedContents view{file};
     const std::optional<files::CheckedDib> dib = files::CheckBitmapFile(view.View());
-    if (!dib) {
-        return {};
-    }
-    const ClientDC screen{nullptr};
-    return asDIB ? DecodeSection(*dib, screen) : DecodeDeviceBitmap(*dib, screen);
+    return dib ? files::DecodeBitmap(*dib, asDIB) : UniqueBitmap{};
 }
 
 UniqueIcon LoadIconFile(const wchar_t* path, int width, int height) {

@@ -1,5 +1,6 @@
 #include <zorui/core/resource_module.h>
 
+#include "core/picture_files/module_pictures.h"
 #include "core/skin/resource_cursor.h"
 #include "core/system/library_lifetime.h"
 
@@ -65,7 +66,7 @@ void LoadUILibString(WCHAR* buffer, int length, UINT id) {
 
 HBITMAP LoadUILibBitmap(WORD id) {
     const HMODULE resources = GetUILibResModule();
-    return resources ? ::LoadBitmapW(resources, MAKEINTRESOURCEW(id)) : nullptr;
+    return resources ? LoadModuleBitmap(resources, MAKEINTRESOURCEW(id), false).release() : nullptr;
 }
 
 HMENU LoadUILibMenu(WORD id) {
@@ -79,8 +80,7 @@ HCURSOR zorui::LoadUILibCursor(WORD id) {
         return held->cursor.get();
     }
     const HMODULE resources = GetUILibResModule();
-    UniqueIcon cursor{resources ? static_cast<HCURSOR>(
-                                      ::LoadImageW(resources, MAKEINTRESOURCEW(id), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE))
-                                : nullptr};
+    UniqueIcon cursor =
+        resources ? LoadModuleCursor(resources, MAKEINTRESOURCEW(id), {}, LR_DEFAULTSIZE) : UniqueIcon{};
     return cursor ? cursors.emplace_back(id, std::move(cursor)).cursor.get() : nullptr;
 }

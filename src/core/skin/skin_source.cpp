@@ -1,5 +1,6 @@
 #include <zorui/core/skin_source.h>
 
+#include "core/picture_files/module_pictures.h"
 #include "core/picture_files/picture_files.h"
 
 #include <zorui/core/libraries.h>
@@ -10,8 +11,6 @@
 using namespace zorui;
 
 namespace {
-
-constexpr UINT kDibFlags = LR_CREATEDIBSECTION | LR_DEFAULTSIZE;
 
 /// A name by which LoadLibrary opens this very file; empty on failure.
 std::wstring ExactModulePath(const wchar_t* path) {
@@ -44,8 +43,7 @@ HBITMAP CZorSkinLoadResDll::LoadBitmap(const WCHAR* name, BOOL asDIB) {
     if (!m_module || !name) {
         return nullptr;
     }
-    return asDIB ? static_cast<HBITMAP>(::LoadImageW(m_module.get(), name, IMAGE_BITMAP, 0, 0, kDibFlags))
-                 : ::LoadBitmapW(m_module.get(), name);
+    return LoadModuleBitmap(m_module.get(), name, asDIB != FALSE).release();
 }
 
 int CZorSkinLoadResDll::LoadString(const WCHAR* name, WCHAR* buffer, int length) {
@@ -63,7 +61,7 @@ HICON CZorSkinLoadResDll::LoadIcon(const WCHAR* name) {
     if (const auto held = m_icons.find(key); held != m_icons.end()) {
         return held->second.get();
     }
-    UniqueIcon icon{static_cast<HICON>(::LoadImageW(m_module.get(), name, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE))};
+    UniqueIcon icon = LoadModuleIcon(m_module.get(), name, {}, LR_DEFAULTSIZE);
     return icon ? m_icons.emplace(key, std::move(icon)).first->second.get() : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include <zorui/frames/message_box.h>
 
+#include "core/picture_files/module_pictures.h"
 #include "frames/dialogs/message_box_layout.h"
 
 #include <zorui/c_api.h>
@@ -53,8 +54,7 @@ HICON SymbolOf(UINT style) {
 }
 
 UniqueIcon LoadCaptionIcon(HINSTANCE module, WORD id) {
-    return UniqueIcon{static_cast<HICON>(
-        ::LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, kCaptionIconSide, kCaptionIconSide, 0))};
+    return LoadModuleIcon(module, MAKEINTRESOURCEW(id), {kCaptionIconSide, kCaptionIconSide}, 0);
 }
 
 BoxSize MeasureFor(CWindow label, std::wstring_view text, bool hasSymbol, const RECT& frame) {

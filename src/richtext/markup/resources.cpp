@@ -1,5 +1,6 @@
 #include "richtext/markup/resources.h"
 
+#include "core/picture_files/module_pictures.h"
 #include "core/picture_files/picture_files.h"
 
 #include <zorui/core/libraries.h>
@@ -28,12 +29,15 @@ bool IsResourceId(int id) {
     return id > 0 && id <= MAXWORD;
 }
 
-HANDLE LoadNamed(const PictureSource& source, HMODULE module, const wchar_t* name, UINT flags) {
-    return ::LoadImageW(module, name, static_cast<UINT>(source.type), source.width, source.height, flags);
-}
-
-HANDLE LoadById(const PictureSource& source, HMODULE module, int id, UINT flags) {
-    return module && IsResourceId(id) ? LoadNamed(source, module, MAKEINTRESOURCEW(id), flags) : nullptr;
+/// The host's own bitmaps are device bitmaps; those of other modules DIB sections.
+HANDLE LoadById(const PictureSource& source, HMODULE module, int id, bool asDIB) {
+    if (!module || !IsResourceId(id)) {
+        return nullptr;
+    }
+    if (source.type == PictureType::kIcon) {
+        return LoadModuleIcon(module, MAKEINTRESOURCEW(id), {source.width, source.height}, 0).release();
+    }
+    return LoadModuleBitmap(module, MAKEINTRESOURCEW(id), asDIB).release();
 }
 
 HANDLE LoadFile(const PictureSource& source) {
@@ -54,17 +58,16 @@ Shared<HANDLE> Own(HANDLE picture, PictureType type) {
 } // namespace
 
 HANDLE LoadPicture(const PictureSource& source, HMODULE resourceModule) {
-    const UINT flags = source.type == PictureType::kBitmap ? LR_DEFAULTSIZE | LR_CREATEDIBSECTION : 0;
     if (source.resourceId != 0) {
-        return LoadById(source, ::GetModuleHandleW(nullptr), source.resourceId, 0);
+        return LoadById(source, ::GetModuleHandleW(nullptr), source.resourceId, false);
     }
     if (!source.file.empty()) {
         return LoadFile(source);
     }
     if (!source.modulePath.empty()) {
-        return LoadById(source, OpenAsData(source.modulePath).get(), source.moduleId, flags);
+        return LoadById(source, OpenAsData(source.modulePath).get(), source.moduleId, true);
     }
-    return LoadById(source, resourceModule, source.moduleId, flags);
+    return LoadById(source, resourceModule, source.moduleId, true);
 }
 
 std::wstring LoadMarkupString(int id, std::wstring_view modulePath, HMODULE module) {

@@ -45,6 +45,37 @@ TEST_CASE_FIXTURE(MarkupFixture, "markup: an image that cannot be had takes no r
     }
 }
 
+TEST_CASE_FIXTURE(MarkupFixture, "markup: a module's unsound bitmaps and icons take no room, its sound ones do") {
+    const TempFolder folder;
+    const std::wstring module = folder / L"pictures.dll";
+    MadeUpSkin pictures;
+    const std::vector<CorruptFile> bitmaps = UnsoundBitmapResources();
+    const std::vector<CorruptFile> icons = UnsoundIconImages();
+    for (UINT id = 0; id < bitmaps.size(); ++id) {
+        pictures.AddResource(RT_BITMAP, 400 + id, bitmaps[id].bytes);
+    }
+    for (UINT id = 0; id < icons.size(); ++id) {
+        pictures.AddIcon(500 + id, icons[id].bytes);
+    }
+    pictures.AddBitmap(300, {4, 2}, kBlue).AddIcon(600, IconFileOf(16, kCyan)).WriteModule(module);
+    const std::wstring from = L" srcdll='" + module + L"'>";
+
+    for (UINT id = 0; id < bitmaps.size(); ++id) {
+        CAPTURE(bitmaps[id].what);
+        const std::wstring number = std::to_wstring(400 + id);
+        CHECK(Draw(L"<ilst><bmp iddll=" + number + from) == SIZE{10, 10});
+        CHECK(Draw(L"<ilst><ilst iddll=" + number + from) == SIZE{10, 10});
+    }
+    for (UINT id = 0; id < icons.size(); ++id) {
+        CAPTURE(icons[id].what);
+        CHECK(Draw(L"<ilst><icon iddll=" + std::to_wstring(500 + id) + from) == SIZE{10, 10});
+    }
+    CHECK(Draw(L"<bmp iddll=300" + from) == SIZE{4, 2});
+    CHECK(canvas.Count(kBlue) == 8);
+    CHECK(Draw(L"<icon iddll=600 width=16 height=16" + from) == SIZE{16, 16});
+    CHECK(canvas.Count(kCyan) == 16 * 16);
+}
+
 TEST_CASE_FIXTURE(MarkupFixture, "markup: icons are loaded at the size asked for, and a shadow takes room") {
     const std::wstring icon = L"<icon iddll=203 srcdll='" + GetUILibResPath() + L"' width=16 height=50%";
     CHECK(Draw(icon + L">") == SIZE{16, 16});
