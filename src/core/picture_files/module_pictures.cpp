@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 
 namespace zorui {
 namespace {
@@ -76,16 +77,12 @@ bool IsSoundImage(Bytes image, const PictureKind& kind) {
     return png ? files::IsSoundPng(picture) : files::IsSoundIconDib(picture);
 }
 
-struct GroupImage {
-    WORD id;
-    Bytes image;
-};
-
 /// A group whose directory and every image are sound.
 struct CheckedGroup {
     /// The directory as the module holds it: what the system's chooser of an image reads.
     std::vector<BYTE> directory;
-    std::vector<GroupImage> images;
+    /// The images by their resource ids.
+    std::unordered_map<WORD, Bytes> images;
 };
 
 std::optional<CheckedGroup> CheckGroup(HMODULE module, const wchar_t* name, const PictureKind& kind) {
@@ -103,11 +100,15 @@ std::optional<CheckedGroup> CheckGroup(HMODULE module, const wchar_t* name, cons
     for (WORD index = 0; index < header->count; ++index) {
         const auto entry = files::ReadAt<files::GroupIconEntry>(*directory, sizeof(files::IconDirectory) +
                                                                                 index * sizeof(files::GroupIconEntry));
+        // Each image is checked once, however many entries name it, so the work grows with the module's bytes.
+        if (checked.images.contains(entry->id)) {
+            continue;
+        }
         const std::optional<Bytes> image = ResourceBytes(module, MAKEINTRESOURCEW(entry->id), kind.imageType);
         if (!image || !IsSoundImage(*image, kind)) {
             return std::nullopt;
         }
-        checked.images.push_back({entry->id, *image});
+        checked.images.emplace(entry->id, *image);
     }
     return checked;
 }
@@ -133,12 +134,12 @@ UniqueIcon Decode(const CheckedGroup& group, const PictureKind& kind, SIZE size,
     std::vector<BYTE> directory = group.directory;
     const int id =
         ::LookupIconIdFromDirectoryEx(directory.data(), kind.isIcon, choosing.cx, choosing.cy, LR_DEFAULTCOLOR);
-    const auto chosen = std::ranges::find(group.images, id, [](const GroupImage& image) { return int{image.id}; });
+    const auto chosen = id > 0 && id <= MAXWORD ? group.images.find(static_cast<WORD>(id)) : group.images.end();
     if (chosen == group.images.end()) {
         return {};
     }
     // A copy, which starts on an address that the system may read a header from.
-    std::vector<BYTE> image(chosen->image.begin(), chosen->image.end());
+    std::vector<BYTE> image(chosen->second.begin(), chosen->second.end());
     return UniqueIcon{::CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), kind.isIcon,
                                                  kIconFormatVersion, size.cx, size.cy, LR_DEFAULTCOLOR)};
 }

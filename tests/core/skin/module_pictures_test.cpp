@@ -1,3 +1,4 @@
+#include "core/picture_files/icon_records.h"
 #include "support/picture_files.h"
 #include "support/skins.h"
 #include "support/testing.h"
@@ -10,6 +11,24 @@
 namespace {
 
 using Skin = CZorSkinMgrUILib;
+
+/// A group icon of `entries` entries of 1 x 1 at 32 bits, all naming the one image `imageId`.
+std::string GroupSharing(WORD imageId, std::size_t imageBytes, int entries) {
+    const files::IconDirectory directory{0, files::kIconType, static_cast<WORD>(entries)};
+    const files::GroupIconEntry entry{.width = 1,
+                                      .height = 1,
+                                      .colorCount = 0,
+                                      .reserved = 0,
+                                      .planes = 1,
+                                      .bitCount = 32,
+                                      .bytes = static_cast<DWORD>(imageBytes),
+                                      .id = imageId};
+    std::string group{reinterpret_cast<const char*>(&directory), sizeof directory};
+    for (int index = 0; index < entries; ++index) {
+        group.append(reinterpret_cast<const char*>(&entry), sizeof entry);
+    }
+    return group;
+}
 
 } // namespace
 
@@ -49,4 +68,19 @@ TEST_CASE("a skin module's icon whose image is unsound is missing, while a sound
         const UniqueBitmap mask{info.hbmMask};
         CHECK(BitmapSize(color.get()) == SIZE{::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)});
     }
+}
+
+TEST_CASE("a skin module's group icon whose 20,000 entries name one image of many chunks loads that image") {
+    constexpr WORD kImageId = 900;
+    const std::string png = PngFileOf(kGreen, 100000);
+    MadeUpSkin skin;
+    skin.AddResource(RT_ICON, kImageId, png)
+        .AddResource(RT_GROUP_ICON, ZOR_IDI_WARNING, GroupSharing(kImageId, png.size(), 20000))
+        .Load();
+
+    const HICON icon = Skin::GetWarningIcon();
+    REQUIRE(icon);
+    const Canvas drawn{{16, 16}};
+    ::DrawIconEx(drawn, 0, 0, icon, 16, 16, 0, nullptr, DI_NORMAL);
+    CHECK(drawn.Count(kGreen) == 16 * 16);
 }
