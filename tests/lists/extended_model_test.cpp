@@ -217,7 +217,8 @@ TEST_CASE_FIXTURE(GroupedList, "extended list: random operations show what a sim
     }
 }
 
-TEST_CASE_FIXTURE(PlainList, "extended list: a list without groups holds 65,520 rows, and refuses one more") {
+TEST_CASE_FIXTURE(PlainList, "extended list: a list without groups holds 65,520 rows, and refuses one more" *
+                                 doctest::skip(WineChecksTheHeap())) {
     constexpr int kMostRows = 65'520;
     list.GetListCtrl().SetRedraw(FALSE);
     for (int id = 0; id < kMostRows; ++id) {

@@ -18,12 +18,21 @@ using zorui::operator==;
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace zorui;
 using namespace testing;
 
 namespace testing {
+
+/// Whether Wine checks the whole heap at each allocation, as the checked build's runs ask. A case that
+/// makes tens of thousands of allocations then takes many minutes, and is left to the other build.
+inline bool WineChecksTheHeap() {
+    wchar_t channels[256]{};
+    ::GetEnvironmentVariableW(L"WINEDEBUG", channels, static_cast<DWORD>(std::size(channels)));
+    return std::wstring_view{channels}.find(L"+heap") != std::wstring_view::npos;
+}
 
 doctest::String Describe(std::wstring_view text);
 doctest::String Describe(const RECT& rect);
