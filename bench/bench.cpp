@@ -113,11 +113,16 @@ int main(int argc, char** argv) {
     const std::string wanted = argc > 1 ? argv[1] : "";
     std::printf("Measuring %s, %s.\n", sizeof(void*) == 4 ? "the 32-bit product" : "the 64-bit build",
                 bench::kOptimised ? "optimised" : "not optimised");
-    std::printf("%-76s %8s %8s\n", "name", "ratio", "target");
+    // The names' column is as wide as the longest name.
+    int width = 0;
+    for (const auto& [name, row] : bench::Rows()) {
+        width = std::max(width, static_cast<int>(name.size()));
+    }
+    std::printf("%-*s %8s %8s\n", width, "name", "ratio", "target");
     for (const auto& [name, row] : bench::Rows()) {
         if (name.find(wanted) != std::string::npos) {
             const double value = row.measure();
-            std::printf("%-76s %8.2f %8.2f  %s\n", name.c_str(), value, row.target,
+            std::printf("%-*s %8.2f %8.2f  %s\n", width, name.c_str(), value, row.target,
                         value <= row.target ? "ok" : "MISS");
             std::fflush(stdout);
         }
