@@ -1,5 +1,6 @@
 // What docs/keyboard.md says that the library leaves to the host, the system or the dialog manager.
 #include "access/navigation_fixture.h"
+#include "support/dialog_template.h"
 
 #include <zorui/access/navigation_objects.h>
 #include <zorui/controls/edit_box.h>
@@ -8,6 +9,7 @@
 #include <zorui/core/skin_manager.h>
 
 #include <algorithm>
+#include <cwctype>
 #include <functional>
 
 namespace {
@@ -23,8 +25,8 @@ void QueueChord(WORD key, std::initializer_list<WORD> modifiers = {}) {
     }
 }
 
-/// Pumps as a loop does that hands every message to the dialog manager first.
-bool PumpThroughDialogManager(HWND window, const std::function<bool()>& done) {
+/// Pumps as a loop does that offers every message to `handles` and dispatches those that it leaves.
+bool PumpOffering(const std::function<bool(MSG&)>& handles, const std::function<bool()>& done) {
     const ULONGLONG deadline = ::GetTickCount64() + 10'000;
     while (!done()) {
         if (::GetTickCount64() > deadline) {
@@ -32,7 +34,7 @@ bool PumpThroughDialogManager(HWND window, const std::function<bool()>& done) {
         }
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
-            if (!::IsDialogMessageW(window, &message)) {
+            if (!handles(message)) {
                 ::TranslateMessage(&message);
                 ::DispatchMessageW(&message);
             }
@@ -40,6 +42,63 @@ bool PumpThroughDialogManager(HWND window, const std::function<bool()>& done) {
     }
     return true;
 }
+
+/// Pumps as a loop does that hands every message to the dialog manager first.
+bool PumpThroughDialogManager(HWND window, const std::function<bool()>& done) {
+    return PumpOffering([window](MSG& message) { return ::IsDialogMessageW(window, &message) != FALSE; }, done);
+}
+
+/// What the guide has a host's loop do for ALT with a label's letter: focus the control after the label.
+bool FocusLabelledControl(const MSG& message) {
+    if (message.message != WM_SYSCHAR) {
+        return false;
+    }
+    const auto upper = [](std::wstring text) {
+        std::ranges::transform(text, text.begin(), [](wchar_t letter) { return std::towupper(letter); });
+        return text;
+    };
+    const std::wstring mnemonic = upper({L'&', static_cast<wchar_t>(message.wParam)});
+    const CWindow parent = CWindow{message.hwnd}.GetParent();
+    for (CWindow child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (upper(child.Text()).find(mnemonic) != std::wstring::npos) {
+            ::SetFocus(::GetNextDlgTabItem(parent, child, FALSE));
+            return true;
+        }
+    }
+    return false;
+}
+
+INT_PTR CALLBACK LeaveAllToTheDialogManager(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
+
+/// A window of the system's dialog class, with no controls of its own.
+struct SystemDialog : Pinned {
+    SystemDialog() {
+        window = ::CreateDialogIndirectParamW(nullptr, &layout.header, nullptr, LeaveAllToTheDialogManager, 0);
+        ::SetForegroundWindow(window);
+    }
+    ~SystemDialog() { window.DestroyWindow(); }
+
+    const EmptyDialogTemplate layout{WS_POPUP | WS_CAPTION | WS_VISIBLE};
+    CWindow window;
+};
+
+/// A label that underlines N, the edit after it, and a button that has the focus.
+struct NameField {
+    explicit NameField(HWND parent) {
+        const auto make = [parent](const wchar_t* kind, const wchar_t* text, int top, DWORD style) {
+            return CreateWindowOfClass(kind, {parent, {0, top, 80, top + 20}, text, kChildWindowStyle | style, 0, {}});
+        };
+        make(L"STATIC", L"&Name:", 0, 0);
+        edit = make(L"EDIT", L"", 30, WS_TABSTOP | WS_BORDER);
+        button = make(L"BUTTON", L"Other", 60, WS_TABSTOP);
+        button.SetFocus();
+    }
+
+    CWindow edit;
+    CWindow button;
+};
 
 bool menuOpened = false;
 
@@ -69,7 +128,7 @@ public:
 } // namespace
 
 TEST_CASE("the hook leaves Enter, ESC and ALT with a label's letter alone; the dialog manager turns the first two into "
-          "commands") {
+          "commands, and in a dialog the letter focuses the label's control") {
     const ScopedKeyboardHook hook;
     HostWindow host;
     MakeStop(host, L"&Name", 0);
@@ -92,8 +151,31 @@ TEST_CASE("the hook leaves Enter, ESC and ALT with a label's letter alone; the d
 
     QueueChord(VK_RETURN);
     CHECK(PumpThroughDialogManager(host, [&] { return commanded(IDOK); }));
+    // On a window of the host's own class the dialog manager knows no letters.
+    QueueChord('N', {VK_MENU});
     QueueChord(VK_ESCAPE);
     CHECK(PumpThroughDialogManager(host, [&] { return commanded(IDCANCEL); }));
+    CHECK(::GetFocus() == other);
+
+    const SystemDialog dialog;
+    const NameField field{dialog.window};
+    PressKey('N', {VK_MENU});
+    CHECK(::GetFocus() == field.button);
+    QueueChord('N', {VK_MENU});
+    CHECK(PumpThroughDialogManager(dialog.window, [&] { return ::GetFocus() == field.edit; }));
+    field.button.SetFocus();
+    QueueChord('N');
+    CHECK(PumpThroughDialogManager(dialog.window, [&] { return ::GetFocus() == field.edit; }));
+}
+
+TEST_CASE("with the hook, a loop that looks up the label's letter on WM_SYSCHAR gives ALT+letter without the dialog "
+          "manager") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    const NameField field{host};
+
+    QueueChord('N', {VK_MENU});
+    CHECK(PumpOffering(FocusLabelledControl, [&] { return ::GetFocus() == field.edit; }));
 }
 
 TEST_CASE("SHIFT+F10 in an edit box opens the edit's own menu, and the parent hears nothing") {

@@ -15,7 +15,8 @@
 // An *item* is a position among the rows that are shown. An *id* names a group or a row, shown or not;
 // a group comes before a row with the same id, and of several such rows the first is meant. Without the
 // window, the row or the column, operations change nothing and answer -1 for an int, else 0.
-// A group holds at most 65,520 rows, and so does a list without grouping; past that InsertItem answers -1.
+// A list holds at most 65,520 groups, and a group at most 65,520 rows, as does a list without grouping.
+// Past that InsertItem answers -1 and stores nothing, and MoveItemToGroup answers -1.
 // Records are copied; image lists stay the host's. Destroying the window resets every setting.
 #pragma once
 
