@@ -344,6 +344,7 @@ TEST_CASE("the picture track bar goes to its ends and by pages from the keyboard
         int to;
     } keys[] = {{VK_END, 100}, {VK_NEXT, 80}, {VK_HOME, 0}, {VK_PRIOR, 20}, {VK_RIGHT, 30}};
     for (const auto& [key, to] : keys) {
+        CAPTURE(key);
         PressKey(key);
         CHECK(WaitUntil([&] { return bar.Send<int>(TBM_GETPOS) == to; }));
     }

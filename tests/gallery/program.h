@@ -38,7 +38,9 @@ public:
         m_process.reset(started.hProcess);
         m_thread.reset(started.hThread);
         m_threadId = started.dwThreadId;
-        REQUIRE(WaitUntil([&] { return Window().IsWindowVisible() && Focus(); }));
+        // Keys go to the foreground window, which the program's window may become only after it has a focus.
+        REQUIRE(
+            WaitUntil([&] { return Window().IsWindowVisible() && Focus() && ::GetForegroundWindow() == Window(); }));
     }
 
     /// Waits for the end, so that the next program does not meet this one's windows.
