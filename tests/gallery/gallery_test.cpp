@@ -151,6 +151,7 @@ TEST_CASE("ESC closes the toolbar popup that has the focus") {
     const RECT frame = gallery.Window().WindowRect();
     Click(nullptr, {frame.left + kFolderButtonInFrame.x, frame.top + kFolderButtonInFrame.y}); // It shows the popup.
     REQUIRE(WaitUntil([&] { return popup.IsWindowVisible() != FALSE; }));
+    gallery.WaitForIdle(); // The second click must not meet the first one's work half done.
 
     const RECT bounds = popup.WindowRect();
     Click(nullptr, {bounds.left + kFirstPopupButtonX, (bounds.top + bounds.bottom) / 2});

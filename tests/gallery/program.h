@@ -78,6 +78,9 @@ public:
         return FocusStop();
     }
 
+    /// Until the program has handled all the input and messages that it has been given.
+    void WaitForIdle() const { CHECK(::WaitForInputIdle(m_process.get(), kEndMilliseconds) == 0); }
+
     DWORD ExitCode() const {
         DWORD exitCode = STILL_ACTIVE;
         CHECK(WaitUntil([&] { return ::GetExitCodeProcess(m_process.get(), &exitCode) && exitCode != STILL_ACTIVE; }));

@@ -111,9 +111,7 @@ public:
     std::vector<HWND> Panes() override { return {m_hWnd, m_popup}; }
 
     void Pose() override {
-        m_popup.MoveWindow(RectAt(ToScreen(POINT{kRightColumn, 480}), SizeOf(m_popup.WindowRect())));
-        m_popup.ShowWindow(SW_SHOWNA);
-        m_popup.SetPinned(TRUE);
+        ShowPopup();
         HoverOverSwatch();
     }
 
@@ -180,6 +178,12 @@ private:
         ::mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0); // So that the swatch hears of it as of a real move.
     }
 
+    void ShowPopup() {
+        m_popup.MoveWindow(RectAt(ToScreen(POINT{kRightColumn, 480}), SizeOf(m_popup.WindowRect())));
+        m_popup.ShowWindow(SW_SHOWNA);
+        m_popup.SetPinned(TRUE);
+    }
+
     void AddPopup() {
         AddHeading({kRightColumn, 424}, L"CZorTBPopWindow");
         AddCaption({kRightColumn, 456}, L"The folder buttons of the bars above open it");
@@ -191,11 +195,12 @@ private:
         }
     }
 
-    /// The bars' open buttons show the popup too, so that the keyboard can reach it.
+    /// The bars' open buttons show the popup too, so that the keyboard can reach it. The pointer stays where
+    /// the user left it.
     void OnClick(const Message& message) {
         Report(L"Clicked: " + std::to_wstring(message.wParam));
         if (message.wParam == kOpen) {
-            Pose();
+            ShowPopup();
         }
     }
 
