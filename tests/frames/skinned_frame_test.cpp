@@ -301,6 +301,24 @@ TEST_CASE("frame: the host may delete itself when it is asked about its caption"
     }
 }
 
+namespace {
+
+/// What a framed window shows in the current skin with the mouse on its close button, and what a click there
+/// sends.
+auto HoverAndClickClose() {
+    FramedWindow<> window;
+    window.Open();
+    const POINT onClose = window.ToClient(TopLeft(Offset(window.WindowRect(), kOnClose.x, kOnClose.y)));
+    MoveMouse(window, onClose);
+    const Canvas shown = Canvas::OfWindow(window);
+    CHECK(shown.At(kOnCaption.x, 23) == kRed);
+    Click(window, onClose);
+    const std::span<const Pixel> pixels = shown.Buffer().Pixels();
+    return std::pair{std::vector<Pixel>{pixels.begin(), pixels.end()}, window.commands};
+}
+
+} // namespace
+
 TEST_CASE("frame: caption buttons that claim more than their module holds look and answer as missing ones") {
     const ScopedUIStyle style{UIStyle::kClassic};
     const auto hoverAndClick = [](const std::string& buttons) {
@@ -308,15 +326,7 @@ TEST_CASE("frame: caption buttons that claim more than their module holds look a
         MadeUpSkin skin;
         AddFramePictures(skin);
         skin.AddResource(RT_BITMAP, ZOR_IDB_CAPTION_BUTTONS, buttons).Load();
-        FramedWindow<> window;
-        window.Open();
-        const POINT onClose = window.ToClient(TopLeft(Offset(window.WindowRect(), kOnClose.x, kOnClose.y)));
-        MoveMouse(window, onClose);
-        const Canvas shown = Canvas::OfWindow(window);
-        CHECK(shown.At(kOnCaption.x, 23) == kRed);
-        Click(window, onClose);
-        const std::span<const Pixel> pixels = shown.Buffer().Pixels();
-        return std::pair{std::vector<Pixel>{pixels.begin(), pixels.end()}, window.commands};
+        return HoverAndClickClose();
     };
 
     const BITMAPINFOHEADER header{sizeof header, 1000, 1000, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
@@ -326,22 +336,13 @@ TEST_CASE("frame: caption buttons that claim more than their module holds look a
 
 TEST_CASE("frame: a corrupt file of caption buttons looks and answers as a missing one, beside sound borders") {
     const ScopedUIStyle style{UIStyle::kClassic};
-    // What the window shows with the mouse on its close button, and what a click there sends.
     const auto hoverAndClick = [](const std::function<void(const TempFolder&)>& spoil) {
         ParkCursor();
         MadeUpSkin skin;
         AddFramePictures(skin);
         skin.LoadAsDirectory();
         spoil(skin.Folder());
-        FramedWindow<> window;
-        window.Open();
-        const POINT onClose = window.ToClient(TopLeft(Offset(window.WindowRect(), kOnClose.x, kOnClose.y)));
-        MoveMouse(window, onClose);
-        const Canvas shown = Canvas::OfWindow(window);
-        CHECK(shown.At(kOnCaption.x, 23) == kRed);
-        Click(window, onClose);
-        const std::span<const Pixel> pixels = shown.Buffer().Pixels();
-        return std::pair{std::vector<Pixel>{pixels.begin(), pixels.end()}, window.commands};
+        return HoverAndClickClose();
     };
 
     const auto missing =
