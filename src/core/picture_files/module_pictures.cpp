@@ -14,10 +14,7 @@ namespace {
 
 using files::Bytes;
 
-constexpr DWORD kIconFormatVersion = 0x00030000;
 constexpr WORD kCursorType = 2;
-/// An icon directory's entry gives 0 for a side of 256 pixels.
-constexpr int kLargestIconSide = 256;
 constexpr std::array<BYTE, 4> kPngStart = {0x89, 'P', 'N', 'G'};
 
 /// What tells icons and cursors apart in a module.
@@ -121,8 +118,7 @@ SIZE FirstImageSize(const CheckedGroup& group, const PictureKind& kind) {
         const auto sides = files::ReadAt<std::array<WORD, 2>>(entry, 0);
         return {(*sides)[0], (*sides)[1] / 2};
     }
-    const auto side = [](BYTE stored) { return stored != 0 ? int{stored} : kLargestIconSide; };
-    return {side(entry[0]), side(entry[1])};
+    return {files::IconSide(entry[0]), files::IconSide(entry[1])};
 }
 
 UniqueIcon Decode(const CheckedGroup& group, const PictureKind& kind, SIZE size, UINT flags) {
@@ -138,10 +134,7 @@ UniqueIcon Decode(const CheckedGroup& group, const PictureKind& kind, SIZE size,
     if (chosen == group.images.end()) {
         return {};
     }
-    // A copy, which starts on an address that the system may read a header from.
-    std::vector<BYTE> image(chosen->second.begin(), chosen->second.end());
-    return UniqueIcon{::CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), kind.isIcon,
-                                                 kIconFormatVersion, size.cx, size.cy, LR_DEFAULTCOLOR)};
+    return files::DecodeIconImage(chosen->second, kind.isIcon != FALSE, size);
 }
 
 UniqueIcon LoadGroup(HMODULE module, const wchar_t* name, const PictureKind& kind, SIZE size, UINT flags) {

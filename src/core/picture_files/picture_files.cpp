@@ -12,8 +12,6 @@ namespace {
 using files::Bytes;
 
 constexpr DWORD kIconFormatVersion = 0x00030000;
-/// An icon directory's entry gives 0 for a side of 256 pixels.
-constexpr int kLargestIconSide = 256;
 
 /// The memory of a file's contents, locked for the scope.
 class LockedContents : Pinned {
@@ -111,8 +109,7 @@ SIZE ChoosingSize(const std::vector<files::IconImage>& images, SIZE requested) {
     if (requested.cx != 0 || requested.cy != 0) {
         return requested;
     }
-    const auto side = [](BYTE stored) { return stored != 0 ? int{stored} : kLargestIconSide; };
-    return {side(images.front().width), side(images.front().height)};
+    return {files::IconSide(images.front().width), files::IconSide(images.front().height)};
 }
 
 UniqueIcon DecodeIcon(const std::vector<files::IconImage>& images, SIZE size) {
@@ -122,11 +119,7 @@ UniqueIcon DecodeIcon(const std::vector<files::IconImage>& images, SIZE size) {
     if (id < 1 || static_cast<std::size_t>(id) > images.size()) {
         return {};
     }
-    // A copy, which starts on an address that the system may read a header from.
-    const Bytes chosen = images[static_cast<std::size_t>(id) - 1].image;
-    std::vector<BYTE> image(chosen.begin(), chosen.end());
-    return UniqueIcon{::CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE,
-                                                 kIconFormatVersion, size.cx, size.cy, LR_DEFAULTCOLOR)};
+    return files::DecodeIconImage(images[static_cast<std::size_t>(id) - 1].image, true, size);
 }
 
 bool IsSoundOlePicture(Bytes file) {
@@ -139,6 +132,13 @@ bool IsSoundOlePicture(Bytes file) {
 UniqueBitmap files::DecodeBitmap(const CheckedDib& dib, bool asDIB) {
     const ClientDC screen{nullptr};
     return asDIB ? DecodeSection(dib, screen) : DecodeDeviceBitmap(dib, screen);
+}
+
+UniqueIcon files::DecodeIconImage(Bytes image, bool isIcon, SIZE size) {
+    // A copy, which starts on an address that the system may read a header from.
+    std::vector<BYTE> copy(image.begin(), image.end());
+    return UniqueIcon{::CreateIconFromResourceEx(copy.data(), static_cast<DWORD>(copy.size()), isIcon,
+                                                 kIconFormatVersion, size.cx, size.cy, LR_DEFAULTCOLOR)};
 }
 
 UniqueBitmap LoadBitmapFile(const wchar_t* path, bool asDIB) {
