@@ -1,5 +1,6 @@
 // What docs/keyboard.md says that the library leaves to the host, the system or the dialog manager.
 #include "access/navigation_fixture.h"
+#include "control_page.h"
 #include "support/dialog_template.h"
 
 #include <zorui/access/navigation_objects.h>
@@ -110,21 +111,6 @@ LRESULT CALLBACK WatchForMenus(int code, WPARAM wParam, LPARAM lParam) {
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-/// A page that holds controls, chained as the guide shows.
-class Page : public CWindowImpl<>, public CZorPaintBkgnd, public CZorTransparentButtonBk {
-public:
-    Page() : CZorPaintBkgnd(this), CZorTransparentButtonBk(this) {}
-
-    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
-                              DWORD mapId) override {
-        return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
-            .Chain<CZorPaintBkgnd>()
-            .Chain<CZorTransparentButtonBk>()
-            .ReflectNotifications()
-            .Handled();
-    }
-};
-
 } // namespace
 
 TEST_CASE("the hook leaves Enter, ESC and ALT with a label's letter alone; the dialog manager turns the first two into "
@@ -214,7 +200,7 @@ TEST_CASE("F6 enters a pane that holds controls at its first one, or at the one 
 
 TEST_CASE("on a page, a label takes the page's colour as a system STATIC, and a CZorStatic paints its own") {
     HostWindow host;
-    Page page;
+    ControlPage page;
     page.Create(host, {0, 0, 300, 100});
     CStatic system;
     system.Create(page, {10, 10, 110, 30}, L"Name", kChildWindowStyle);

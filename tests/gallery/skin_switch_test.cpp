@@ -1,4 +1,5 @@
 // The recipe of docs/skins.md for showing a new skin in windows that are open already, step by step.
+#include "control_page.h"
 #include "frames/framed_window.h"
 #include "support/skins.h"
 #include "support/testing.h"
@@ -23,19 +24,8 @@ constexpr RECT kCombo{150, 50, 290, 150};
 constexpr POINT kOnCaption{150, 12};
 
 /// A window that holds controls, made before the switch.
-class Form : public CWindowImpl<>, public CZorPaintBkgnd, public CZorTransparentButtonBk {
+class Form : public ControlPage {
 public:
-    Form() : CZorPaintBkgnd(this), CZorTransparentButtonBk(this) {}
-
-    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
-                              DWORD mapId) override {
-        return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
-            .Chain<CZorPaintBkgnd>()
-            .Chain<CZorTransparentButtonBk>()
-            .ReflectNotifications()
-            .Handled();
-    }
-
     void Fill() {
         m_button.Create(m_hWnd, kButton, L"", 0, 0, IDOK);
         m_button.SetImageList(CZorSkinMgrUILib::GetButtonBkImageList());
