@@ -150,7 +150,7 @@ LRESULT CZorCheckListBox::OnKeyDown(Message& message) {
         return message.PassOn();
     }
     // The space character would otherwise move the caret to an entry that starts with a space.
-    RemoveCharactersOfKey(m_hWnd, message.lParam);
+    RemoveCharactersOfKey(m_hWnd, message.wParam, message.lParam);
     if (IsEnabled(index)) {
         Toggle(index, message);
     }
