@@ -33,7 +33,7 @@ LRESULT CZorUIKeyboardActionMap::RunActionForKey(Message& message) {
     if (message.Key() != VK_RETURN && message.Key() != VK_SPACE) {
         return message.PassOn();
     }
-    RemoveCharactersOfKey(message.window, message.lParam);
+    RemoveCharactersOfKey(message.window, message.wParam, message.lParam);
     BOOL handled = FALSE;
     const LRESULT answer = DoDefaultAction(message.Key(), &handled);
     return handled ? answer : message.PassOn();

@@ -119,7 +119,7 @@ LRESULT CZorUIHtmlDrawer::OnKeyDown(UINT, WPARAM key, LPARAM keyData, BOOL*) {
         FocusSingleLink();
     } else if ((key == VK_RETURN || key == VK_SPACE) && m_engine->links.Has(0)) {
         if (::IsWindow(m_engine->owner)) {
-            RemoveCharactersOfKey(m_engine->owner, keyData);
+            RemoveCharactersOfKey(m_engine->owner, key, keyData);
         }
         ActivateLink(0);
     }

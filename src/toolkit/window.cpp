@@ -38,6 +38,20 @@ RECT WorkAreaNear(HWND window) {
     return monitor.rcWork;
 }
 
+/// Of the keys whose actions take their characters away.
+bool IsCharacterOfKey(wchar_t character, WPARAM key) {
+    switch (key) {
+    case VK_SPACE:
+        return character == L' ';
+    case VK_RETURN:
+        return character == L'\r' || character == L'\n'; // CTRL+Enter makes a line feed.
+    case VK_TAB:
+        return character == L'\t';
+    default:
+        return false;
+    }
+}
+
 /// What is too large keeps its top left corner inside.
 RECT MovedInside(const RECT& rect, const RECT& area) {
     const LONG left = std::max(area.left, std::min<LONG>(rect.left, area.right - Width(rect)));
@@ -55,10 +69,12 @@ HWND CreateWindowOfClass(const wchar_t* className, const CreationArguments& argu
                              arguments.param);
 }
 
-void RemoveCharactersOfKey(HWND window, LPARAM keyData) {
-    // A character carries the data of the key-down that it was made of.
+void RemoveCharactersOfKey(HWND window, WPARAM key, LPARAM keyData) {
+    // The key's character is the first that is queued, and carries the data of the key-down it was made
+    // of. Anything else there is someone else's input.
     MSG pending;
-    while (::PeekMessageW(&pending, window, WM_CHAR, WM_CHAR, PM_NOREMOVE) && pending.lParam == keyData) {
+    if (::PeekMessageW(&pending, window, WM_CHAR, WM_CHAR, PM_NOREMOVE) && pending.lParam == keyData &&
+        IsCharacterOfKey(static_cast<wchar_t>(pending.wParam), key)) {
         ::PeekMessageW(&pending, window, WM_CHAR, WM_CHAR, PM_REMOVE);
     }
 }

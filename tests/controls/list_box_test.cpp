@@ -5,6 +5,7 @@
 #include <zorui/toolkit/basic_controls.h>
 #include <zorui/toolkit/gdi.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -38,6 +39,22 @@ struct CheckList {
     UniqueBitmap boxes = MakeStrip({10, 10}, {kRed, kGreen, kYellow});
     CZorCheckListBox list;
 };
+
+std::string Flags(const std::vector<int>& values) {
+    std::string flags;
+    for (const int value : values) {
+        flags += static_cast<char>('0' + value);
+    }
+    return flags;
+}
+
+std::string SelectionOf(const CListBox& box) {
+    std::vector<int> selection;
+    for (int index = 0; index < box.GetCount(); ++index) {
+        selection.push_back(box.GetSel(index) > 0 ? 1 : 0);
+    }
+    return Flags(selection);
+}
 
 } // namespace
 
@@ -157,33 +174,96 @@ TEST_CASE("check list box: a double click on a box is two clicks, as on a check 
     CHECK(fixture.host.TakeCommands() == std::vector<WORD>{LBN_SELCHANGE, LBN_DBLCLK});
 }
 
-TEST_CASE("check list box: Space toggles the entry with the caret, as a click on its box does") {
-    const ScopedKeyboardHook hook;
-    const auto selectionOf = [](const CListBox& box) {
-        std::vector<int> selection;
-        for (int index = 0; index < box.GetCount(); ++index) {
-            selection.push_back(box.GetSel(index) > 0 ? 1 : 0);
-        }
-        return selection;
+TEST_CASE("check list box: a double click on the box of a selected entry is reported as on any other") {
+    // The system list box tells of the double click wherever it lands; the first click has selected.
+    const struct {
+        DWORD style;
+        int row;
+        std::vector<WORD> commands;
+        std::string selection;
+    } cases[] = {
+        {LBS_EXTENDEDSEL, 3, {LBN_DBLCLK}, "1001"},
+        {LBS_EXTENDEDSEL, 2, {LBN_SELCHANGE, LBN_DBLCLK}, "0010"},
+        {LBS_MULTIPLESEL, 3, {LBN_DBLCLK}, "1001"},
+        {LBS_MULTIPLESEL, 2, {LBN_SELCHANGE, LBN_DBLCLK}, "1011"},
     };
-    // Entry 1 is disabled. Where the entry is not part of a selection of several, the selection changes as
-    // a system list box's does.
+    for (const auto& [style, row, commands, selection] : cases) {
+        CAPTURE(style);
+        CAPTURE(row);
+        CheckList fixture{style | LBS_NOTIFY};
+        CListBox system;
+        system.Create(fixture.host, {210, 0, 400, 110}, nullptr, kChild | LBS_NOTIFY | LBS_HASSTRINGS | style);
+        system.SetItemHeight(0, kRowHeight);
+        for (int entry = 0; entry < 4; ++entry) {
+            system.AddString(L"entry");
+        }
+        for (const CListBox box : {CListBox{fixture.list.m_hWnd}, system}) {
+            box.SetSel(0);
+            box.SetSel(3);
+        }
+        system.SetFocus();
+        fixture.host.TakeCommands();
+        DoubleClick(system, {5, row * kRowHeight + 10});
+        const std::vector<WORD> systemCommands = fixture.host.TakeCommands();
+        CHECK(systemCommands.back() == LBN_DBLCLK);
+
+        fixture.list.SetFocus();
+        fixture.host.TakeCommands();
+        DoubleClick(fixture.list, {5, row * kRowHeight + 10});
+        CHECK(fixture.host.TakeCommands() == commands);
+        CHECK(std::count(commands.begin(), commands.end(), LBN_DBLCLK) ==
+              std::count(systemCommands.begin(), systemCommands.end(), LBN_DBLCLK));
+        CHECK(fixture.TakeChanges() == 2);
+        CHECK(Flags(fixture.Checks()) == "0000");
+        CHECK(SelectionOf(fixture.list) == selection);
+    }
+}
+
+TEST_CASE("check list box: Space leaves a character that the host posted before it to the list") {
+    // Both keys carry the same key data, as a host's own messages often do.
+    constexpr LPARAM kKeyData = 1;
+    CheckList fixture{0, 0};
+    CListBox system;
+    system.Create(fixture.host, {210, 0, 400, 110}, nullptr, kChild | LBS_HASSTRINGS);
+    for (const wchar_t* name : {L"alpha", L"beta", L"gamma"}) {
+        fixture.list.AddString(name);
+        system.AddString(name);
+    }
+    for (const CListBox box : {CListBox{fixture.list.m_hWnd}, system}) {
+        box.SetCurSel(0);
+        box.SetFocus();
+        box.Post(WM_CHAR, L'b', kKeyData);
+        box.Send(WM_KEYDOWN, VK_SPACE, kKeyData);
+        PumpMessages();
+    }
+    CHECK(system.GetCaretIndex() == 1);
+    CHECK(fixture.list.GetCaretIndex() == 1);
+    CHECK(Flags(fixture.Checks()) == "100");
+}
+
+TEST_CASE("check list box: Space selects as a system list box does, and toggles by the selection before it") {
+    const ScopedKeyboardHook hook;
+    // Entry 1 is disabled and swallows the key. The checks are those after each of three presses.
     const struct {
         DWORD style;
         std::vector<int> selected;
         int caret;
-        std::vector<int> checks;
-        bool keepsSelection;
+        bool control;
+        std::vector<std::string> checks;
     } cases[] = {
-        {0, {2}, 2, {0, 0, 1, 0}, false},
-        {LBS_EXTENDEDSEL, {0, 1, 3}, 3, {1, 0, 0, 1}, true},
-        {LBS_EXTENDEDSEL, {0, 1}, 2, {0, 0, 1, 0}, false},
-        {LBS_MULTIPLESEL, {0, 3}, 2, {0, 0, 1, 0}, false},
-        {LBS_MULTIPLESEL, {1}, 1, {0, 0, 0, 0}, true},
+        {0, {2}, 2, false, {"0010", "0000", "0010"}},
+        {LBS_MULTIPLESEL, {}, 0, false, {"1000", "0000", "1000"}},
+        {LBS_MULTIPLESEL, {0, 3}, 2, false, {"0010", "0000", "0010"}},
+        {LBS_MULTIPLESEL, {0, 3}, 3, true, {"1001", "1000", "1001"}},
+        {LBS_MULTIPLESEL, {1}, 1, false, {"0000", "0000", "0000"}},
+        {LBS_EXTENDEDSEL, {0, 1, 3}, 3, false, {"1001", "1000", "1001"}},
+        {LBS_EXTENDEDSEL, {0, 1, 3}, 3, true, {"1001", "1000", "1001"}},
+        {LBS_EXTENDEDSEL, {0, 1}, 2, true, {"0010", "0000", "0010"}},
     };
-    for (const auto& [style, selected, caret, checks, keepsSelection] : cases) {
+    for (const auto& [style, selected, caret, control, checks] : cases) {
         CAPTURE(style);
         CAPTURE(caret);
+        CAPTURE(control);
         // The list box would move the caret to the next entry that starts with the character typed.
         CheckList fixture{style, 4, L" entry"};
         fixture.list.Enable(1, FALSE);
@@ -192,26 +272,24 @@ TEST_CASE("check list box: Space toggles the entry with the caret, as a click on
         for (int entry = 0; entry < 4; ++entry) {
             system.AddString(L"entry");
         }
-        std::vector<int> before(4, 0);
-        for (const int index : selected) {
-            before[index] = 1;
-        }
+        const bool swallowed = caret == 1;
         for (const CListBox box : {CListBox{fixture.list.m_hWnd}, system}) {
             for (const int index : selected) {
-                if (style == 0) {
-                    box.SetCurSel(index);
-                } else {
-                    box.SetSel(index);
-                }
+                style == 0 ? box.SetCurSel(index) : box.SetSel(index);
             }
             box.SetCaretIndex(caret);
-            box.SetFocus();
-            PressKey(VK_SPACE);
         }
-        CHECK(fixture.Checks() == checks);
-        CHECK(fixture.TakeChanges() == (checks == std::vector{0, 0, 0, 0} ? 0 : 1));
-        CHECK(fixture.list.GetCaretIndex() == caret);
-        CHECK(selectionOf(fixture.list) == (keepsSelection ? before : selectionOf(system)));
+        const std::string start = SelectionOf(system);
+        for (const std::string& after : checks) {
+            for (const CListBox box : {CListBox{fixture.list.m_hWnd}, system}) {
+                box.SetFocus();
+                control ? PressKey(VK_SPACE, {VK_CONTROL}) : PressKey(VK_SPACE);
+            }
+            CHECK(Flags(fixture.Checks()) == after);
+            CHECK(fixture.TakeChanges() == (swallowed ? 0 : 1));
+            CHECK(fixture.list.GetCaretIndex() == caret);
+            CHECK(SelectionOf(fixture.list) == (swallowed ? start : SelectionOf(system)));
+        }
     }
 }
 

@@ -309,3 +309,35 @@ TEST_CASE("centring follows the owner and stays on the screen") {
     popup.CenterWindow();
     CHECK(popup.WindowRect() == RECT{0, 0, 100, 60});
 }
+
+TEST_CASE("a key's action takes the one character that the key made out of the queue, and nothing else") {
+    constexpr LPARAM kKeyData = 0x00390001;
+    constexpr LPARAM kOtherKeyData = 0x00300001;
+    const struct {
+        WPARAM key;
+        std::vector<std::pair<wchar_t, LPARAM>> queued;
+        std::wstring left;
+    } cases[] = {
+        {VK_SPACE, {{L' ', kKeyData}, {L' ', kKeyData}}, L" "},
+        {VK_SPACE, {{L'b', kKeyData}, {L' ', kKeyData}}, L"b "},
+        {VK_SPACE, {{L' ', kOtherKeyData}}, L" "},
+        {VK_RETURN, {{L'\r', kKeyData}}, L""},
+        {VK_RETURN, {{L'\n', kKeyData}}, L""},
+        {VK_TAB, {{L'\t', kKeyData}}, L""},
+        {VK_DOWN, {{L' ', kKeyData}}, L" "},
+    };
+    HostWindow host;
+    for (const auto& [key, queued, left] : cases) {
+        CAPTURE(key);
+        for (const auto& [character, keyData] : queued) {
+            host.Post(WM_CHAR, character, keyData);
+        }
+        RemoveCharactersOfKey(host, key, kKeyData);
+        std::wstring pending;
+        MSG message;
+        while (::PeekMessageW(&message, host, WM_CHAR, WM_CHAR, PM_REMOVE)) {
+            pending += static_cast<wchar_t>(message.wParam);
+        }
+        CHECK(pending == left);
+    }
+}

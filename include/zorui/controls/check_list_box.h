@@ -45,6 +45,8 @@ public:
 
     /// ZOR_CHECKLIST_NO_BOXES, or a BS_ check-box style: clicks, double clicks and Space toggle the boxes
     /// of all but BS_CHECKBOX and BS_3STATE. At first BS_AUTOCHECKBOX. Does not repaint.
+    /// In a list of several selected entries, toggling one of them gives every enabled selected entry the
+    /// same check. A click on its box then keeps the selection; Space selects as in any list box.
     void SetCheckStyle(int style) { m_checkStyle = style; }
     int GetCheckStyle() const { return m_checkStyle; }
     /// See ATL_CHECKLIST_STATE.

@@ -186,9 +186,11 @@ inline bool IsKeyDown(int key) {
     return ::GetKeyState(key) < 0;
 }
 
-/// Takes out of the queue the characters that TranslateMessage has made of this key-down, as the
-/// dialog manager does before it acts on a key: the key is then not typed as well, and a menu or dialog
-/// that the action opens does not read them as its own input (a menu ends on Enter or Space).
-ZORUI_API void RemoveCharactersOfKey(HWND window, LPARAM keyData);
+/// Takes out of the queue the character that TranslateMessage has made of this key-down of Space, Enter
+/// or TAB, as the dialog manager does before it acts on a key: the key is then not typed as well, and a
+/// menu or dialog that the action opens does not read it as its own input (a menu ends on Enter or
+/// Space). `key` and `keyData` are the key-down's parameters. Other characters stay queued; other keys
+/// make none that it takes.
+ZORUI_API void RemoveCharactersOfKey(HWND window, WPARAM key, LPARAM keyData);
 
 } // namespace zorui

@@ -44,7 +44,7 @@ void CZorTabCtrlRX::OnKeyDown(Message& message) {
         message.PassOn();
         return;
     }
-    RemoveCharactersOfKey(m_hWnd, message.lParam);
+    RemoveCharactersOfKey(m_hWnd, message.wParam, message.lParam);
     if (!ShowMoreMenu()) {
         message.PassOn();
     }

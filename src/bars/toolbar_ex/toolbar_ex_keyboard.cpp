@@ -32,7 +32,7 @@ void CZorToolBarEx::OnKeyDown(const Message& message) {
     if (!IsButtonEnabled(index) || IsButtonHidden(index)) {
         return;
     }
-    RemoveCharactersOfKey(m_hWnd, message.lParam);
+    RemoveCharactersOfKey(m_hWnd, message.wParam, message.lParam);
     if (drops) {
         m_mouse.arrowPressed = false;
         Repaint(survey->layout, index);

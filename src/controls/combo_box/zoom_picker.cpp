@@ -62,7 +62,7 @@ BOOL CZorZoomPickerWnd::TakeFocus() const {
 
 void CZorZoomPickerWnd::OnKeyDown(const Message& message) const {
     if (const UINT key = message.Key(); key == VK_RETURN || key == VK_SPACE || key == VK_DOWN) {
-        RemoveCharactersOfKey(m_hWnd, message.lParam);
+        RemoveCharactersOfKey(m_hWnd, message.wParam, message.lParam);
         AskForChoice();
     }
 }

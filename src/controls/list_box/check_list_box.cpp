@@ -150,25 +150,28 @@ LRESULT CZorCheckListBox::OnKeyDown(Message& message) {
         return message.PassOn();
     }
     // The space character would otherwise move the caret to an entry that starts with a space.
-    RemoveCharactersOfKey(m_hWnd, message.lParam);
+    RemoveCharactersOfKey(m_hWnd, message.wParam, message.lParam);
     if (IsEnabled(index)) {
         Toggle(index, message);
     }
     return 0;
 }
 
-/// `input` is the click or key that asked for it. The list box's own handling of it runs, unless the list
-/// takes several selected entries and this is one of them: the selection then stays as it is, and all its
-/// enabled entries take the same check.
+/// `input` is the click, double click or Space that asked for it. In a list that takes several selected
+/// entries, when this is one of them before the input, all the enabled selected entries take the same
+/// check. The list box then handles the input as its own: Space selects as in any list box, and a double
+/// click is reported to the parent. Only a click on the box of one of those entries keeps the selection.
 void CZorCheckListBox::Toggle(int index, const Message& input) {
     const CWindow parent = GetParent();
     const int check = GetCheck(index) <= BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED;
     SetCheck(index, check);
+    const bool spreads = (GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) && GetSel(index) > 0;
+    if (spreads) {
+        SetSelectionCheck(check);
+    }
 
     const auto alive = Watch();
-    if ((GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) && GetSel(index) > 0) {
-        SetSelectionCheck(check);
-    } else {
+    if (!spreads || input.id != WM_LBUTTONDOWN) {
         input.Default();
     }
     if (alive && parent.IsWindow()) {

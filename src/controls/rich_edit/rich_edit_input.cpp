@@ -35,7 +35,7 @@ void CZorUIRichEdit::OnKeyDown(Message& message) {
     // The keyboard hook has moved the focus on already: the key was navigation's, not the text's.
     const bool navigated = key == VK_TAB && !HasFocus();
     if (navigated) {
-        RemoveCharactersOfKey(m_hWnd, message.lParam);
+        RemoveCharactersOfKey(m_hWnd, message.wParam, message.lParam);
     }
     // Removing the placeholder would hide the clear button that the key has just given the focus to.
     if (m_placeholder && !navigated) {

@@ -143,7 +143,7 @@ void CZorUIControlButtonMenu::OnKeyDown(const Message& message) {
     const bool reported = key == m_reportedKey;
     m_reportedKey = 0U;
     if (!reported && (key == VK_RETURN || key == VK_SPACE || key == VK_DOWN)) {
-        RemoveCharactersOfKey(m_hWnd, message.lParam);
+        RemoveCharactersOfKey(m_hWnd, message.wParam, message.lParam);
         GetParent().Post(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), m_hWnd);
     }
 }

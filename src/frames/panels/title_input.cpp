@@ -185,7 +185,7 @@ void CZorPanelTitleEx::OnKeyDown(Message& message) {
     if (message.Key() != VK_SPACE && message.Key() != VK_RETURN) {
         message.PassOn();
     } else if (IsPartEnabled(m_input.focusPart)) {
-        RemoveCharactersOfKey(m_hWnd, message.lParam);
+        RemoveCharactersOfKey(m_hWnd, message.wParam, message.lParam);
         Activate(m_input.focusPart, m_input.focusItem);
     }
 }
