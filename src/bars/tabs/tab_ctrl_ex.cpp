@@ -286,9 +286,12 @@ LRESULT CZorTabCtrlEx::OnGetDialogCode(const Message& message) const {
 
 LRESULT CZorTabCtrlEx::OnUINavigateNext(const Message& message) {
     const auto forward = DirectionOf(message);
-    const int next = forward ? GetNextTab(*forward) : kNoTab;
-    if (next == kNoTab) {
+    if (!forward) {
         return FALSE;
+    }
+    const int next = GetNextTab(*forward);
+    if (next == kNoTab) {
+        return TRUE;
     }
     const CWindow control = m_hWnd;
     SetActivateTab(next);
