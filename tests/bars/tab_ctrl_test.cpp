@@ -1,6 +1,7 @@
 #include "support/testing.h"
 
 #include "controls/tab_form.h"
+#include "support/dialog_template.h"
 
 #include <zorui/access/navigation_messages.h>
 #include <zorui/bars/tab_ctrl.h>
@@ -90,6 +91,59 @@ struct PagedTabs {
     UniqueImageList faces;
     DerivedTabs tabs;
     std::vector<CWindow> pages;
+};
+
+INT_PTR CALLBACK AddPageButton(HWND page, UINT id, WPARAM, LPARAM) {
+    if (id == WM_INITDIALOG) {
+        CreateWindowOfClass(L"BUTTON", {page, {10, 10, 90, 34}, L"Inside", kChildWindowStyle | WS_TABSTOP, 0, {}});
+    }
+    return FALSE;
+}
+
+/// The system's modeless property sheet, with one button on each page.
+struct SystemSheet : Pinned {
+    explicit SystemSheet(int pageCount) {
+        std::vector<HPROPSHEETPAGE> pages;
+        for (int index = 0; index < pageCount; ++index) {
+            PROPSHEETPAGEW page{};
+            page.dwSize = sizeof page;
+            page.dwFlags = PSP_DLGINDIRECT;
+            page.pResource = &pageLayout.header;
+            page.pfnDlgProc = AddPageButton;
+            pages.push_back(::CreatePropertySheetPageW(&page));
+        }
+        PROPSHEETHEADERW header{};
+        header.dwSize = sizeof header;
+        header.dwFlags = PSH_MODELESS;
+        header.nPages = static_cast<UINT>(pages.size());
+        header.phpage = pages.data();
+        window = FromParam<HWND>(::PropertySheetW(&header));
+        ::SetForegroundWindow(window);
+    }
+    ~SystemSheet() { window.DestroyWindow(); }
+
+    /// Presses the key as the loop of a host with a modeless sheet does: the sheet sees each message first.
+    void PressKey(WORD key, std::initializer_list<WORD> modifiers) const {
+        for (const WORD modifier : modifiers) {
+            QueueKey(modifier, true);
+        }
+        QueueKey(key, true);
+        QueueKey(key, false);
+        for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier) {
+            QueueKey(*modifier, false);
+        }
+        for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+            if (!PropSheet_IsDialogMessage(window, &message)) {
+                ::TranslateMessage(&message);
+                ::DispatchMessageW(&message);
+            }
+        }
+    }
+
+    CWindow CurrentPage() const { return FromParam<HWND>(PropSheet_GetCurrentPageHwnd(window)); }
+
+    const EmptyDialogTemplate pageLayout{WS_CHILD | WS_CAPTION, 150, 80};
+    CWindow window;
 };
 
 /// A cycling ring of a tab control, its pages and a button, which turns the tabs with CTRL+TAB from the
@@ -238,7 +292,24 @@ TEST_CASE("paged tabs: mouse and keys select enabled tabs and show their pages")
     CHECK(f.ShownPages() == std::vector{0});
 }
 
-TEST_CASE("paged tabs keep CTRL+TAB however many tabs they have, from the tabs and from a page") {
+TEST_CASE("paged tabs keep CTRL+TAB however many tabs they have, as the system's property sheet does") {
+    for (const int count : {1, 2}) {
+        CAPTURE(count);
+        const SystemSheet sheet{count};
+        const CWindow page = sheet.CurrentPage();
+        const CWindow inside = ::FindWindowExW(page, nullptr, L"BUTTON", L"Inside");
+        for (const std::initializer_list<WORD> modifiers :
+             {std::initializer_list<WORD>{VK_CONTROL}, {VK_CONTROL, VK_SHIFT}}) {
+            inside.SetFocus();
+            sheet.PressKey(VK_TAB, modifiers);
+            CHECK((sheet.CurrentPage() != page) == (count == 2));
+            if (count == 1) {
+                CHECK(::GetFocus() == inside.m_hWnd);
+            }
+            PropSheet_SetCurSel(sheet.window, nullptr, 0);
+        }
+    }
+
     const ScopedKeyboardHook hook;
     HostWindow host;
     for (const int count : {0, 1, 2}) {
