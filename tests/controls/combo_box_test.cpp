@@ -5,6 +5,7 @@
 #include "controls/tab_form.h"
 
 #include <zorui/access/navigation_messages.h>
+#include <zorui/bars/tab_ctrl_ex.h>
 #include <zorui/controls/combo_box.h>
 #include <zorui/controls/combo_holders.h>
 #include <zorui/controls/zoom_picker.h>
@@ -328,6 +329,42 @@ TEST_CASE("number combo: a number left in a form that closes or hides is not tak
         if (combo.IsWindow()) {
             CHECK(combo.GetCurSel() == (std::ranges::count(heard, L"enter") != 0 ? 2 : CB_ERR));
         }
+    }
+}
+
+TEST_CASE("number combo: a number typed in a page is taken when a click or CTRL+TAB turns to another tab") {
+    const ScopedKeyboardHook hook;
+    HostWindow host{HostWindow::kReflects};
+    const auto faces = MakeImageList({12, 24}, {kRed, kGreen, kBlue});
+    for (const bool byKeys : {false, true}) {
+        CAPTURE(byKeys);
+        CZorTabCtrlEx tabs;
+        tabs.Create(host, {0, 0, 400, 300}, L"Tabs");
+        tabs.SetTabBkImageList(faces.get());
+        EntryForm page{host, {}};
+        const EntryForm otherPage{host, {}};
+        tabs.AddTab(1, L"One", page);
+        tabs.AddTab(2, L"Two", otherPage);
+        tabs.SetActivateTab(0);
+        CZorComboBoxEx combo;
+        combo.Create(page, {10, 10, 130, 190}, nullptr, kChild | CBS_DROPDOWN);
+        AddEntries(combo, 5);
+        combo.SetFocus();
+        TypeText(L"2");
+
+        if (byKeys) {
+            // What a host does with the CTRL+TAB that comes up from a page.
+            tabs.OnUINavigateNext(
+                {host, ZOR_UM_KBNAV_NEXT, static_cast<WPARAM>(ToParam(page.m_hWnd)), ZOR_CHORD_CTRLTAB});
+        } else {
+            RECT second{};
+            tabs.GetItemRect(1, &second);
+            Click(tabs, CenterOf(second));
+        }
+        CHECK(tabs.GetCurSel() == 1);
+        CHECK(tabs.HasFocus());
+        CHECK(page.Take() == std::vector<std::wstring>{L"enter", L"change"});
+        CHECK(combo.GetCurSel() == 1);
     }
 }
 

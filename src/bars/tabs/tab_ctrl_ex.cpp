@@ -293,9 +293,13 @@ LRESULT CZorTabCtrlEx::OnUINavigateNext(const Message& message) {
     if (next == kNoTab) {
         return TRUE;
     }
-    const CWindow control = m_hWnd;
-    SetActivateTab(next);
-    control.SetFocus();
+    // The focus first, as a click takes it: the page that it leaves is still shown, so that a control there
+    // can take what was typed into it.
+    const auto alive = Watch();
+    SetFocus();
+    if (alive) {
+        SetActivateTab(next);
+    }
     return TRUE;
 }
 
