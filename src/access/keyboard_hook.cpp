@@ -69,9 +69,51 @@ void HandleEscape(CWindow target) {
     }
 }
 
+/// What became of a chord on its way up from the focus.
+enum class ChordOutcome {
+    kMoved,   // a window took it and moved the focus, or answered that it had
+    kKept,    // a container keeps it, though it had nowhere to move the focus
+    kUntaken, // nothing on the way wanted it
+};
+
+/// Offers the chord to each ancestor in turn, as far as the top-level window or a container that keeps it.
+ChordOutcome BubbleChord(CWindow from, DWORD chord) {
+    CWindow child = from;
+    for (CWindow parent = child.GetParent(); parent; child = parent, parent = parent.GetParent()) {
+        if (parent.Send(ZOR_UM_KBNAV_NEXT, child.m_hWnd, chord) != 0) {
+            return ChordOutcome::kMoved;
+        }
+        if (parent.Send(ZOR_UM_KBNAV_OWNSCHORD, 0, chord) != 0) {
+            return ChordOutcome::kKept;
+        }
+        if (!parent.HasStyle(WS_CHILD)) {
+            return ChordOutcome::kUntaken;
+        }
+    }
+    return ChordOutcome::kUntaken;
+}
+
+/// What NavigateFromWindow does, telling a chord that a container keeps from one that nothing wanted.
+ChordOutcome NavigateChord(CWindow start, DWORD chord) {
+    if (!start.IsWindow()) {
+        return ChordOutcome::kUntaken;
+    }
+    if (start.HasExStyle(WS_EX_CONTROLPARENT) && start.Send(ZOR_UM_KBNAV_NEXT, start.m_hWnd, chord) != 0) {
+        return ChordOutcome::kMoved;
+    }
+    const ChordOutcome outcome = BubbleChord(start, chord);
+    // With nowhere else to go, TAB starts over, even in a container that does not cycle. Any other chord
+    // that nothing took leaves the focus where it is.
+    if (outcome == ChordOutcome::kMoved || WithoutShift(chord) != ZOR_CHORD_TAB) {
+        return outcome;
+    }
+    const CWindow parent = start.GetParent();
+    return parent && OfferFocusInside(parent, chord) ? ChordOutcome::kMoved : outcome;
+}
+
 /// The manager registered for the chord, or else the containers around the target.
-bool Navigate(CWindow target, DWORD chord) {
-    return DispatchKeyChord(target, chord) || NavigateFromWindow(target, chord);
+ChordOutcome Navigate(CWindow target, DWORD chord) {
+    return DispatchKeyChord(target, chord) ? ChordOutcome::kMoved : NavigateChord(target, chord);
 }
 
 void HandleNavigationKey(CWindow target, UINT key) {
@@ -80,24 +122,13 @@ void HandleNavigationKey(CWindow target, UINT key) {
     }
     const DWORD chord = ChordOf(key);
     const HWND before = ::GetFocus();
-    if (Navigate(target, chord) || WithoutShift(chord) != ZOR_CHORD_CTRLTAB || ::GetFocus() != before) {
+    if (Navigate(target, chord) != ChordOutcome::kUntaken || WithoutShift(chord) != ZOR_CHORD_CTRLTAB ||
+        ::GetFocus() != before) {
         return;
     }
-    // A CTRL+TAB that no tab control, manager or container takes moves on as TAB does, as in the
-    // system's dialogs.
+    // A CTRL+TAB that no tab control, manager or container takes, nor keeps, moves on as TAB does, as in
+    // the system's dialogs.
     Navigate(target, chord & ~ZOR_CHORD_CTRL);
-}
-
-/// Offers the chord to each ancestor in turn, as far as the top-level window or a container that keeps it.
-bool BubbleChord(CWindow from, DWORD chord) {
-    CWindow child = from;
-    for (CWindow parent = child.GetParent(); parent; child = parent, parent = parent.GetParent()) {
-        const bool moved = parent.Send(ZOR_UM_KBNAV_NEXT, child.m_hWnd, chord) != 0;
-        if (!parent.HasStyle(WS_CHILD) || parent.Send(ZOR_UM_KBNAV_OWNSCHORD, 0, chord) != 0 || moved) {
-            return moved;
-        }
-    }
-    return false;
 }
 
 LRESULT CALLBACK ZorKeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
@@ -156,23 +187,7 @@ BOOL RemoveHookListener(HWND listener) {
 }
 
 BOOL NavigateFromWindow(HWND from, DWORD chord) {
-    const CWindow start = from;
-    if (!start.IsWindow()) {
-        return FALSE;
-    }
-    if (start.HasExStyle(WS_EX_CONTROLPARENT) && start.Send(ZOR_UM_KBNAV_NEXT, from, chord) != 0) {
-        return TRUE;
-    }
-    if (BubbleChord(start, chord)) {
-        return TRUE;
-    }
-    // With nowhere else to go, TAB starts over, even in a container that does not cycle. Any other chord
-    // that nothing took leaves the focus where it is.
-    if (WithoutShift(chord) != ZOR_CHORD_TAB) {
-        return FALSE;
-    }
-    const CWindow parent = start.GetParent();
-    return parent && OfferFocusInside(parent, chord);
+    return NavigateChord(from, chord) == ChordOutcome::kMoved;
 }
 
 BOOL SendEscapeToPopup(HWND focus, DWORD chord) {

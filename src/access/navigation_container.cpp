@@ -220,10 +220,18 @@ BOOL Container::FocusNext(HWND from) {
 }
 
 void Container::ValidateFocus() {
-    const HWND focus = ::GetFocus();
-    if (m_host.Window().IsWindow() && ::IsChild(m_host, focus) && !IsWindowReallyVisible(focus)) {
-        NavigateFromWindow(focus, m_chord);
+    const CWindow focus = ::GetFocus();
+    if (!m_host.Window().IsWindow() || !::IsChild(m_host, focus) || IsWindowReallyVisible(focus)) {
+        return;
     }
+    // A copy, as the windows that the navigation asks may delete this map.
+    const DWORD chord = m_chord;
+    if (NavigateFromWindow(focus, chord) || ::GetFocus() != focus || chord == ZOR_CHORD_TAB) {
+        return;
+    }
+    // Past the end of a container that does not cycle, any chord starts over at the first item, as TAB has
+    // done already: the focus must not stay on a window that cannot be seen.
+    OfferFocusInside(focus.GetParent(), chord);
 }
 
 BOOL Container::FocusFirstItem() {

@@ -70,6 +70,36 @@ TEST_CASE("a chord that nothing takes leaves the focus in place, and CTRL+TAB mo
     CHECK(Tour(3, VK_F6) == L"ACA");
 }
 
+TEST_CASE("CTRL+TAB moves as TAB only when no container on the way keeps it") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    Group ring{host, ZOR_KBNAV_CYCLE};
+
+    // A cycling container of one item keeps its chord with nowhere to move it; so may the top-level window.
+    const struct {
+        DWORD flags;
+        bool topLevelKeeps;
+        std::wstring focus;
+    } cases[] = {{ZOR_KBNAV_CYCLE, false, L"A"}, {0, false, L"B"}, {0, true, L"A"}};
+    for (const auto& [flags, topLevelKeeps, focus] : cases) {
+        CAPTURE(flags);
+        CAPTURE(topLevelKeeps);
+        host.Answer(ZOR_UM_KBNAV_OWNSCHORD, topLevelKeeps);
+        Group<CZorUIKeyboardNavigateContainerCTRLTABMap> pages{ring, flags};
+        ring.RemoveAllItems();
+        ring.AddItem(pages);
+        ring.Add(L"B");
+        pages.Add(L"A");
+        for (const std::initializer_list<WORD> modifiers :
+             {std::initializer_list<WORD>{VK_CONTROL}, {VK_CONTROL, VK_SHIFT}}) {
+            pages.FocusFirstItem();
+            REQUIRE(FocusName() == L"A");
+            PressKey(VK_TAB, modifiers);
+            CHECK(FocusName() == focus);
+        }
+    }
+}
+
 TEST_CASE("a window that wants the key keeps it and listeners hear of it all the same") {
     const UINT keyDownId = ::RegisterWindowMessageW(ZOR_KEYDOWN_MESSAGE_NAME);
     HostWindow host;

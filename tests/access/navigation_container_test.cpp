@@ -1,6 +1,7 @@
 #include "navigation_fixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 TEST_CASE("TAB cycles through the items that can take the focus") {
@@ -194,6 +195,31 @@ TEST_CASE("the focus moves on from an item that has been clipped away") {
     first.MoveWindow({300, 0, 340, 20});
     group.ValidateFocus();
     CHECK(FocusName() == L"B");
+}
+
+TEST_CASE_TEMPLATE("the focus leaves an item out of sight for the next, or starts over after the last", Map,
+                   CZorUIKeyboardNavigateContainerTABMap, CZorUIKeyboardNavigateContainerCTRLTABMap,
+                   CZorUIKeyboardNavigateContainerF6Map) {
+    HostWindow host;
+    const auto clip = [](CWindow item) { item.MoveWindow({300, 0, 340, 20}); };
+    const auto shrink = [](CWindow item) { item.MoveWindow({0, 0, 0, 20}); };
+    const struct {
+        int from;
+        std::function<void(CWindow)> putOutOfSight;
+        std::wstring focus;
+    } cases[] = {{1, clip, L"C"}, {2, clip, L"A"}, {2, shrink, L"A"}};
+    for (const DWORD flags : {DWORD{0}, DWORD{ZOR_KBNAV_CYCLE}}) {
+        for (const auto& [from, putOutOfSight, focus] : cases) {
+            CAPTURE(flags);
+            CAPTURE(from);
+            Group<Map> group{host, flags};
+            const CWindow items[] = {group.Add(L"A"), group.Add(L"B"), group.Add(L"C")};
+            items[from].SetFocus();
+            putOutOfSight(items[from]);
+            group.ValidateFocus();
+            CHECK(FocusName() == focus);
+        }
+    }
 }
 
 TEST_CASE("a group may be deleted by an item that it asks") {

@@ -1,11 +1,17 @@
 #include "support/testing.h"
 
+#include "controls/tab_form.h"
+#include "support/dialog_template.h"
+
 #include <zorui/access/navigation_messages.h>
 #include <zorui/bars/tab_ctrl.h>
 #include <zorui/bars/tab_ctrl_ex.h>
 #include <zorui/core/skin_manager.h>
 #include <zorui/toolkit/basic_controls.h>
 #include <zorui/toolkit/gdi.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -85,6 +91,102 @@ struct PagedTabs {
     UniqueImageList faces;
     DerivedTabs tabs;
     std::vector<CWindow> pages;
+};
+
+INT_PTR CALLBACK AddPageButton(HWND page, UINT id, WPARAM, LPARAM) {
+    if (id == WM_INITDIALOG) {
+        CreateWindowOfClass(L"BUTTON", {page, {10, 10, 90, 34}, L"Inside", kChildWindowStyle | WS_TABSTOP, 0, {}});
+    }
+    return FALSE;
+}
+
+/// The system's modeless property sheet, with one button on each page.
+struct SystemSheet : Pinned {
+    explicit SystemSheet(int pageCount) {
+        std::vector<HPROPSHEETPAGE> pages;
+        for (int index = 0; index < pageCount; ++index) {
+            PROPSHEETPAGEW page{};
+            page.dwSize = sizeof page;
+            page.dwFlags = PSP_DLGINDIRECT;
+            page.pResource = &pageLayout.header;
+            page.pfnDlgProc = AddPageButton;
+            pages.push_back(::CreatePropertySheetPageW(&page));
+        }
+        PROPSHEETHEADERW header{};
+        header.dwSize = sizeof header;
+        header.dwFlags = PSH_MODELESS;
+        header.nPages = static_cast<UINT>(pages.size());
+        header.phpage = pages.data();
+        window = FromParam<HWND>(::PropertySheetW(&header));
+        ::SetForegroundWindow(window);
+    }
+    ~SystemSheet() { window.DestroyWindow(); }
+
+    /// Presses the key as the loop of a host with a modeless sheet does: the sheet sees each message first.
+    void PressKey(WORD key, std::initializer_list<WORD> modifiers) const {
+        for (const WORD modifier : modifiers) {
+            QueueKey(modifier, true);
+        }
+        QueueKey(key, true);
+        QueueKey(key, false);
+        for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier) {
+            QueueKey(*modifier, false);
+        }
+        for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+            if (!PropSheet_IsDialogMessage(window, &message)) {
+                ::TranslateMessage(&message);
+                ::DispatchMessageW(&message);
+            }
+        }
+    }
+
+    CWindow CurrentPage() const { return FromParam<HWND>(PropSheet_GetCurrentPageHwnd(window)); }
+
+    const EmptyDialogTemplate pageLayout{WS_CHILD | WS_CAPTION, 150, 80};
+    CWindow window;
+};
+
+/// A cycling ring of a tab control, its pages and a button, which turns the tabs with CTRL+TAB from the
+/// tabs or a page, as the keyboard guide shows.
+class TabRing : public CWindowImpl<>, public CZorUIKeyboardNavigateContainerTABMap {
+public:
+    TabRing(HWND parent, int tabCount) : CZorUIKeyboardNavigateContainerTABMap(this) {
+        SetFlags(ZOR_KBNAV_CYCLE);
+        Create(parent, {0, 0, 600, 300}, L"Ring", kChildWindowStyle);
+        tabs.Create(m_hWnd, {100, 10, 500, 250}, L"Tabs");
+        AddItem(tabs);
+        for (int index = 0; index < tabCount; ++index) {
+            TabForm& page = *pages.emplace_back(std::make_unique<TabForm>(m_hWnd, RECT{}));
+            insides.push_back(page.AddButton(L"Inside", {10, 10, 90, 34}));
+            tabs.AddTab(10 + index, L"Tab", page);
+            AddItem(page);
+        }
+        AddItem(CreateWindowOfClass(L"BUTTON",
+                                    {m_hWnd, {10, 10, 90, 34}, L"After", kChildWindowStyle | WS_TABSTOP, 0, {}}));
+    }
+    TabRing(const TabRing&) = delete;
+    ~TabRing() override { DestroyWindow(); }
+
+    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD mapId) override {
+        return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+            .OnIf(id == ZOR_UM_KBNAV_NEXT && IsCtrlTabOnTabs(wParam, lParam),
+                  [this](Message& message) { return tabs.OnUINavigateNext(message); })
+            .Chain<CZorUIKeyboardNavigateContainerTABMap>()
+            .ReflectNotifications()
+            .Handled();
+    }
+
+    CZorTabCtrlEx tabs;
+    std::vector<std::unique_ptr<TabForm>> pages;
+    std::vector<CWindow> insides;
+
+private:
+    bool IsCtrlTabOnTabs(WPARAM from, LPARAM chord) const {
+        const auto child = FromParam<HWND>(from);
+        const bool onTabs = child == tabs || std::ranges::count(pages, child, &TabForm::m_hWnd) != 0;
+        return onTabs && WithoutShift(static_cast<DWORD>(chord)) == ZOR_CHORD_CTRLTAB;
+    }
 };
 
 } // namespace
@@ -185,7 +287,50 @@ TEST_CASE("paged tabs: mouse and keys select enabled tabs and show their pages")
     CHECK(f.pages[0].RectInParent() == RECT{25, 39, 315, 105});
     f.tabs.EnableTab(2, FALSE);
     f.tabs.EnableTab(3, FALSE);
-    CHECK(f.tabs.Send(ZOR_UM_KBNAV_NEXT, 0, ZOR_CHORD_CTRLTAB) == 0);
+    // The only enabled tab keeps CTRL+TAB: there is nowhere to turn, and nowhere else it should go.
+    CHECK(f.tabs.Send(ZOR_UM_KBNAV_NEXT, 0, ZOR_CHORD_CTRLTAB) == 1);
+    CHECK(f.ShownPages() == std::vector{0});
+}
+
+TEST_CASE("paged tabs keep CTRL+TAB however many tabs they have, as the system's property sheet does") {
+    for (const int count : {1, 2}) {
+        CAPTURE(count);
+        const SystemSheet sheet{count};
+        const CWindow page = sheet.CurrentPage();
+        const CWindow inside = ::FindWindowExW(page, nullptr, L"BUTTON", L"Inside");
+        for (const std::initializer_list<WORD> modifiers :
+             {std::initializer_list<WORD>{VK_CONTROL}, {VK_CONTROL, VK_SHIFT}}) {
+            inside.SetFocus();
+            sheet.PressKey(VK_TAB, modifiers);
+            CHECK((sheet.CurrentPage() != page) == (count == 2));
+            if (count == 1) {
+                CHECK(::GetFocus() == inside.m_hWnd);
+            }
+            PropSheet_SetCurSel(sheet.window, nullptr, 0);
+        }
+    }
+
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    for (const int count : {0, 1, 2}) {
+        for (const bool fromTabs : {false, true}) {
+            if (count == 0 && !fromTabs) {
+                continue;
+            }
+            CAPTURE(count);
+            CAPTURE(fromTabs);
+            TabRing ring{host, count};
+            ring.tabs.SetActivateTab(0);
+            const CWindow from = fromTabs ? CWindow{ring.tabs} : ring.insides[0];
+            for (const std::initializer_list<WORD> modifiers :
+                 {std::initializer_list<WORD>{VK_CONTROL}, {VK_CONTROL, VK_SHIFT}}) {
+                from.SetFocus();
+                PressKey(VK_TAB, modifiers);
+                CHECK(::GetFocus() == (count < 2 ? from : CWindow{ring.tabs}));
+            }
+            CHECK(ring.tabs.GetCurSel() == (count == 0 ? -1 : 0));
+        }
+    }
 }
 
 TEST_CASE("paged tabs: every page follows a resize, so a tab selected later shows its page in the view") {

@@ -5,13 +5,16 @@
 #include "controls/tab_form.h"
 
 #include <zorui/access/navigation_messages.h>
+#include <zorui/bars/tab_ctrl_ex.h>
 #include <zorui/controls/combo_box.h>
 #include <zorui/controls/combo_holders.h>
 #include <zorui/controls/zoom_picker.h>
 #include <zorui/toolkit/gdi.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -238,6 +241,130 @@ TEST_CASE("number combo: a typed number is taken when the focus leaves, as with 
         CHECK(combo.GetCurSel() == 1);
         CHECK(combo.IsNumberEntered());
         CHECK(form.Take() == taken);
+    }
+}
+
+/// A window that logs its own closing and what a number combo box in it reports.
+class LoggingForm : public CWindowImpl<> {
+public:
+    LoggingForm(HWND parent, std::vector<std::wstring>& log) : m_log(log) {
+        const DWORD style = parent ? kChildWindowStyle : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+        Create(parent, {100, 100, 500, 400}, L"Form", style);
+    }
+    LoggingForm(const LoggingForm&) = delete;
+    ~LoggingForm() override { DestroyWindow(); }
+
+    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD mapId) override {
+        return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId)
+            .Observe(WM_CLOSE, [this] { m_log.emplace_back(L"close"); })
+            .Observe(WM_DESTROY, [this] { m_log.emplace_back(L"destroy"); })
+            .Observe(WM_COMMAND, [this](const Message& message) { LogCommand(message); })
+            .Observe(WM_NOTIFY, [this](const Message& message) { LogNotify(message); })
+            .ReflectNotifications()
+            .Handled();
+    }
+
+private:
+    void LogCommand(const Message& message) {
+        if (message.CommandCode() == CBN_SELCHANGE) {
+            m_log.emplace_back(L"change");
+        }
+    }
+
+    void LogNotify(const Message& message) {
+        if (message.As<NMHDR>()->code == ZOR_NM_COMBOEX_ENTER) {
+            m_log.emplace_back(L"enter");
+        }
+    }
+
+    std::vector<std::wstring>& m_log;
+};
+
+TEST_CASE("number combo: a number left in a form that closes or hides is not taken") {
+    const ScopedKeyboardHook hook;
+    HostWindow stays;
+    const CWindow other =
+        CreateWindowOfClass(L"BUTTON", {stays, {10, 10, 90, 34}, L"Other", kChildWindowStyle | WS_TABSTOP, 0, {}});
+    const auto closeCommand = [](CWindow, CWindow) { PressKey(VK_F4, {VK_MENU}); };
+    const auto destroyForm = [](CWindow form, CWindow) { form.DestroyWindow(); };
+    const auto hideForm = [](CWindow form, CWindow) { form.ShowWindow(SW_HIDE); };
+    const auto destroyCombo = [](CWindow, CWindow combo) { combo.DestroyWindow(); };
+    const auto clickElsewhere = [&](CWindow, CWindow) { Click(other, {5, 5}); };
+
+    const struct {
+        const wchar_t* way;
+        bool inPage;
+        std::function<void(CWindow, CWindow)> leave;
+        std::vector<std::wstring> heard;
+    } cases[] = {
+        {L"the close command", false, closeCommand, {L"close", L"destroy"}},
+        {L"DestroyWindow", false, destroyForm, {L"destroy"}},
+        {L"ShowWindow", false, hideForm, {}},
+        {L"the page destroyed", true, destroyForm, {L"destroy"}},
+        {L"the combo destroyed", false, destroyCombo, {}},
+        {L"a click in another window", false, clickElsewhere, {L"enter", L"change"}},
+    };
+    for (const auto& [way, inPage, leave, heard] : cases) {
+        CAPTURE(std::wstring{way});
+        std::vector<std::wstring> log;
+        LoggingForm form{nullptr, log};
+        std::optional<LoggingForm> page;
+        if (inPage) {
+            page.emplace(form, log);
+        }
+        CZorComboBoxEx combo;
+        combo.Create(inPage ? *page : form, kBounds, nullptr, kChild | CBS_DROPDOWN);
+        AddEntries(combo, 5);
+        ::SetForegroundWindow(form);
+        combo.SetFocus();
+        REQUIRE(::GetFocus() == combo.GetEditWnd());
+        TypeText(L"3");
+
+        const HWND edit = combo.GetEditWnd();
+        leave(inPage ? *page : form, combo);
+        CHECK(WaitUntil([edit] { return ::GetFocus() != edit; }));
+        PumpMessages();
+        CHECK(log == heard);
+        if (combo.IsWindow()) {
+            CHECK(combo.GetCurSel() == (std::ranges::count(heard, L"enter") != 0 ? 2 : CB_ERR));
+        }
+    }
+}
+
+TEST_CASE("number combo: a number typed in a page is taken when a click or CTRL+TAB turns to another tab") {
+    const ScopedKeyboardHook hook;
+    HostWindow host{HostWindow::kReflects};
+    const auto faces = MakeImageList({12, 24}, {kRed, kGreen, kBlue});
+    for (const bool byKeys : {false, true}) {
+        CAPTURE(byKeys);
+        CZorTabCtrlEx tabs;
+        tabs.Create(host, {0, 0, 400, 300}, L"Tabs");
+        tabs.SetTabBkImageList(faces.get());
+        EntryForm page{host, {}};
+        const EntryForm otherPage{host, {}};
+        tabs.AddTab(1, L"One", page);
+        tabs.AddTab(2, L"Two", otherPage);
+        tabs.SetActivateTab(0);
+        CZorComboBoxEx combo;
+        combo.Create(page, {10, 10, 130, 190}, nullptr, kChild | CBS_DROPDOWN);
+        AddEntries(combo, 5);
+        combo.SetFocus();
+        TypeText(L"2");
+
+        if (byKeys) {
+            // What a host does with the CTRL+TAB that comes up from a page.
+            tabs.OnUINavigateNext(
+                {host, ZOR_UM_KBNAV_NEXT, static_cast<WPARAM>(ToParam(page.m_hWnd)), ZOR_CHORD_CTRLTAB});
+        } else {
+            RECT second{};
+            tabs.GetItemRect(1, &second);
+            Click(tabs, CenterOf(second));
+        }
+        CHECK(tabs.GetCurSel() == 1);
+        CHECK(tabs.HasFocus());
+        CHECK(page.Take() == std::vector<std::wstring>{L"enter", L"change"});
+        CHECK(combo.GetCurSel() == 1);
     }
 }
 

@@ -2,8 +2,8 @@
 //
 // The window that got the key is asked first (ZOR_UM_KBNAV_WANTKEY). Unless it keeps the key, ESC goes to
 // the popup around it, and TAB and F6 to the manager registered for the chord or else up through the
-// navigation containers; a CTRL+TAB that none of them takes then moves on as TAB. The key message itself
-// is always delivered too.
+// navigation containers; a CTRL+TAB that none of them takes or keeps then moves on as TAB. The key message
+// itself is always delivered too.
 #pragma once
 
 #include <zorui/access/navigation_messages.h>

@@ -49,7 +49,8 @@ public:
 
     /// Acts as if the container's chord had been pressed in `from`.
     BOOL FocusNext(HWND from);
-    /// Moves the focus on if it rests on a window inside that can no longer be seen.
+    /// Moves the focus on if it rests on a window inside that can no longer be seen: to the next item, or
+    /// past the last to the first, whatever the chord.
     void ValidateFocus();
     BOOL FocusFirstItem();
     /// Makes `target` the restore target of the nearest container at or above the window.

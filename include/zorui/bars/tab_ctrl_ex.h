@@ -160,7 +160,8 @@ public:
     // Handlers that a derived class may put in its map. The first two serve the ZOR_UM_KBNAV_ messages and
     // act on CTRL+TAB, with or without SHIFT. Each takes the focus and answers 1 when it has acted.
 
-    /// Selects the next tab.
+    /// Selects the next tab. Without another enabled tab it moves nothing and still answers 1: the tabs
+    /// keep CTRL+TAB however many they have.
     LRESULT OnUINavigateNext(const zorui::Message& message);
     /// Keeps the selected tab, or selects the next when there is none.
     LRESULT OnUINavigateToFirst(const zorui::Message& message);

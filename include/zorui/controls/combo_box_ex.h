@@ -2,7 +2,8 @@
 // the entry with that number, counted from 1. A selected text that is too wide shows as a tooltip.
 //
 // The parent must reflect notifications. It gets ZOR_NM_COMBOEX_ENTER, then CBN_SELCHANGE for any number
-// but 0, even one past the last entry. When the focus leaves the combo and its edit, that counts as Enter.
+// but 0, even one past the last entry. When the focus leaves the combo and its edit for a window that stays,
+// that counts as Enter; closing, destroying or hiding the combo or a window above it takes nothing.
 #pragma once
 
 #include <zorui/core/tooltips/tooltip.h>

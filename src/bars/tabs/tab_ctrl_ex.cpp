@@ -286,13 +286,20 @@ LRESULT CZorTabCtrlEx::OnGetDialogCode(const Message& message) const {
 
 LRESULT CZorTabCtrlEx::OnUINavigateNext(const Message& message) {
     const auto forward = DirectionOf(message);
-    const int next = forward ? GetNextTab(*forward) : kNoTab;
-    if (next == kNoTab) {
+    if (!forward) {
         return FALSE;
     }
-    const CWindow control = m_hWnd;
-    SetActivateTab(next);
-    control.SetFocus();
+    const int next = GetNextTab(*forward);
+    if (next == kNoTab) {
+        return TRUE;
+    }
+    // The focus first, as a click takes it: the page that it leaves is still shown, so that a control there
+    // can take what was typed into it.
+    const auto alive = Watch();
+    SetFocus();
+    if (alive) {
+        SetActivateTab(next);
+    }
     return TRUE;
 }
 

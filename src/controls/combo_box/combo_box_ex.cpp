@@ -210,13 +210,14 @@ void CZorComboBoxEx::OnSetFocus(const Message& message) const {
 }
 
 /// Focus that leaves the combo box, from itself or from its edit, takes a typed number as Enter does; focus
-/// that moves between the two, or to the drop list, takes nothing.
+/// that moves between the two, or to the drop list, takes nothing. Nor does focus that goes because the combo
+/// or a window above it is being hidden or destroyed, which hides it first: the user left that number behind.
 LRESULT CZorComboBoxEx::OnKillFocus(const Message& message) const {
     const CWindow edit = m_edit;
     const CWindow combo = m_hWnd;
-    const bool leaves = !IsPartOfCombo(message.WParamAs<HWND>());
+    const bool takesNumber = combo.IsWindowVisible() && !IsPartOfCombo(message.WParamAs<HWND>());
     const LRESULT result = message.Default();
-    if (leaves) {
+    if (takesNumber) {
         edit.Send(WM_KEYUP, VK_RETURN);
     }
     combo.Invalidate(FALSE);
