@@ -1,6 +1,8 @@
 // Where menus open near the edges of the screen: the system's menu bar, the command bar and the popup
 // menu, which should all leave uncovered what they open from.
-#include "menu_testing.h"
+#include "command_bar_fixture.h"
+
+#include <zorui/menus/popup_menu.h>
 
 namespace {
 
@@ -132,4 +134,78 @@ TEST_CASE("the system's TrackPopupMenuEx covers its point near the screen's edge
         CHECK(shown.bottom == area.bottom);
         CHECK(Contains(shown, {corner.x - 1, corner.y - 1}));
     }
+}
+
+TEST_CASE("a command bar's menu never covers its item: it opens below, else above, and within the screen") {
+    for (const Spot& spot : kSpots) {
+        INFO(spot.name);
+        BarFixture fixture;
+        const int button = UsesLastItem(spot) ? kHelp : kFile;
+        const RECT item = MoveItemTo(
+            fixture.frame, [&] { return fixture.bar->ToScreen(fixture.bar->ItemRect(button)); }, spot);
+        RECT shown{};
+        Color topBorder = kCyan;
+        RunSteps({[&] { QueueWithAlt(button == kFile ? 'F' : 'H'); },
+                  [&] {
+                      shown = ShownMenu();
+                      topBorder = Canvas::OfWindow(WindowShowing(fixture.Submenu(button))).At(kMargin, 0);
+                      QueueKeys({VK_ESCAPE, VK_ESCAPE});
+                  }});
+        CheckBeside(shown, item, spot, 1);
+        // The gap in the border joins a menu to the button that it hangs under, and only that.
+        CHECK((topBorder == Skin::GetMenuFrameColor()) == (spot.above || spot.fromRight));
+    }
+}
+
+TEST_CASE("a popup menu opens beside its point, on the side where it fits, and leaves its exclusion uncovered") {
+    HostWindow owner;
+    owner.On(WM_MEASUREITEM, &CZorPopupMenu::OnOwnerDraw);
+    owner.On(WM_DRAWITEM, &CZorPopupMenu::OnOwnerDraw);
+    const UniqueMenu menu = MakeMenu({{L"&Open", 1}, {L"&Save", 2}, {L"Save &as...", 3}});
+    CZorPopupMenu::AttachMenu(menu.get());
+
+    const RECT area = WorkArea();
+    const POINT middle{area.left + 400, area.top + 300};
+    const POINT farCorner{area.right - kMargin, area.bottom - kMargin};
+    const RECT button{farCorner.x - 40, farCorner.y - 20, farCorner.x, farCorner.y};
+    enum Corner { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
+    const struct {
+        POINT at;
+        UINT flags;
+        std::optional<RECT> exclusion;
+        Corner corner;
+        POINT cornerAt;
+    } cases[] = {
+        {middle, 0, {}, kTopLeft, middle},
+        {middle, TPM_RIGHTALIGN | TPM_BOTTOMALIGN, {}, kBottomRight, middle},
+        {{farCorner.x, middle.y}, 0, {}, kTopRight, {farCorner.x, middle.y}},
+        {{middle.x, farCorner.y}, 0, {}, kBottomLeft, {middle.x, farCorner.y}},
+        {farCorner, 0, {}, kBottomRight, farCorner},
+        {{area.left + kMargin, area.top + kMargin},
+         TPM_RIGHTALIGN | TPM_BOTTOMALIGN,
+         {},
+         kTopLeft,
+         {area.left + kMargin, area.top + kMargin}},
+        {{button.left, button.bottom}, TPM_VERTICAL, button, kBottomRight, {button.right, button.top}},
+        {{button.right, button.top}, 0, button, kBottomRight, {button.left, button.bottom}},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(row.at);
+        CAPTURE(row.flags);
+        TPMPARAMS params{sizeof(params), row.exclusion.value_or(RECT{})};
+        RECT shown{};
+        RunSteps({[&] {
+                      CZorPopupMenu::TrackPopupMenu(menu.get(), row.flags | TPM_RETURNCMD, row.at.x, row.at.y, owner,
+                                                    row.exclusion ? &params : nullptr);
+                  },
+                  [&] {
+                      shown = ShownMenu();
+                      QueueKeys({VK_ESCAPE});
+                  }});
+        const POINT corners[] = {
+            {shown.left, shown.top}, {shown.right, shown.top}, {shown.left, shown.bottom}, {shown.right, shown.bottom}};
+        CHECK(Width(shown) > 0);
+        CHECK(corners[row.corner] == row.cornerAt);
+    }
+    CZorPopupMenu::DetachMenu(menu.get());
 }
