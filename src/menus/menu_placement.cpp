@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
+#include <tuple>
 
 namespace zorui {
 namespace {
@@ -162,7 +164,7 @@ POINT PlaceMenu(const MenuAnchor& anchor, SIZE size, const RECT& area) {
 void KeepMenuPlaced(HWND menuWindow, const MenuAnchor& anchor) {
     auto placer = std::make_unique<MenuPlacer>(anchor);
     if (placer->SubclassWindow(menuWindow)) {
-        placer.release();
+        std::ignore = placer.release(); // It deletes itself with its window.
     }
 }
 
