@@ -194,18 +194,23 @@ TEST_CASE("a popup menu opens beside its point, on the side where it fits, and l
         CAPTURE(row.flags);
         TPMPARAMS params{sizeof(params), row.exclusion.value_or(RECT{})};
         RECT shown{};
+        int command = 0;
         RunSteps({[&] {
-                      CZorPopupMenu::TrackPopupMenu(menu.get(), row.flags | TPM_RETURNCMD, row.at.x, row.at.y, owner,
-                                                    row.exclusion ? &params : nullptr);
+                      command = CZorPopupMenu::TrackPopupMenu(menu.get(), row.flags | TPM_RETURNCMD, row.at.x, row.at.y,
+                                                              owner, row.exclusion ? &params : nullptr);
                   },
                   [&] {
+                      // The middle item, where the library has moved the menu, which follows the mouse there.
                       shown = ShownMenu();
-                      QueueKeys({VK_ESCAPE});
+                      QueueMouseMove(CenterOf(shown));
+                      QueueMouseButton(Button::kLeft, true);
+                      QueueMouseButton(Button::kLeft, false);
                   }});
         const POINT corners[] = {
             {shown.left, shown.top}, {shown.right, shown.top}, {shown.left, shown.bottom}, {shown.right, shown.bottom}};
         CHECK(Width(shown) > 0);
         CHECK(corners[row.corner] == row.cornerAt);
+        CHECK(command == 2);
     }
     CZorPopupMenu::DetachMenu(menu.get());
 }
