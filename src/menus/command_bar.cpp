@@ -262,11 +262,13 @@ BOOL CCommandBarXPCtrl::DoTrackPopupMenu(HMENU menu, UINT flags, int x, int y, T
         if (!ShowsContextMenu()) {
             drop.pressedButton = ToScreen(ItemRect(PoppedButton()));
         }
+        drop.anchor = AnchorOf(flags, x, y, params ? &overlapping : nullptr);
         const std::vector<HWND> outerWindows = OpenMenuWindows();
         const UniqueHook hook{::SetWindowsHookExW(WH_CBT, MenuCBTHookProc, nullptr, ::GetCurrentThreadId())};
         result = RunMenuLoop(menu, flags, x, y, params ? &overlapping : nullptr);
         OpenMenuWindows() = outerWindows;
         drop.pressedButton = {};
+        drop.anchor.reset();
     }
     bar.UpdateWindow();
     frame.UpdateWindow();
@@ -282,6 +284,9 @@ LRESULT CALLBACK CCommandBarXPCtrl::MenuCBTHookProc(int code, WPARAM wParam, LPA
         OpenMenuWindows().push_back(window);
         CommandBarDrop& drop = CurrentDrop();
         const RECT button = std::exchange(drop.pressedButton, {});
+        if (const std::optional<MenuAnchor> anchor = std::exchange(drop.anchor, std::nullopt)) {
+            KeepMenuPlaced(window, *anchor);
+        }
         GiveFlatFrame(
             window, std::make_unique<CFlatMenuWindow>(Width(button), drop.frame, drop.background, drop.gutter, button));
     } else if (code == HCBT_DESTROYWND) {

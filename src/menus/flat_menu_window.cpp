@@ -86,10 +86,12 @@ void CFlatMenuWindow::PaintFrame(HRGN screenRegion) const {
     }
 }
 
-// A menu that scrolls, or is too wide for the space beside its button, does not hang under that button.
+// A menu that scrolls, is too wide for the space beside its button, or had no room below it and opened
+// above, does not hang under that button.
 bool CFlatMenuWindow::ShowsGap() const {
     const RECT bounds = WindowRect();
     const bool tooWide = Width(bounds) > ::GetSystemMetrics(SM_CXSCREEN) - m_exclusion.left;
     const bool scrolling = Height(bounds) - Height(ClientRect()) >= ::GetSystemMetrics(SM_CXVSCROLL);
-    return m_gapWidth > 0 && !tooWide && !scrolling;
+    const bool above = bounds.top < m_exclusion.top;
+    return m_gapWidth > 0 && !tooWide && !scrolling && !above;
 }

@@ -52,6 +52,17 @@ void ReleaseItems(HMENU menu) {
     PopupState().items.Release(menu);
 }
 
+// The first menu window of a call shows the menu itself; its submenus are placed beside it by the system.
+void PlaceFirstMenuWindow(HWND window) {
+    PopupMenuState& state = PopupState();
+    if (state.tracked.empty()) {
+        return;
+    }
+    if (const std::optional<MenuAnchor> anchor = std::exchange(state.tracked.back().anchor, std::nullopt)) {
+        KeepMenuPlaced(window, *anchor);
+    }
+}
+
 void DressMenuWindow(HWND window) {
     if (!::GetPropW(window, kPreviousProcedureProp)) {
         const LONG_PTR previous = ::SetWindowLongPtrW(window, GWLP_WNDPROC, ToParam(&CZorPopupMenu::PopupMenuWndProc));
@@ -129,14 +140,14 @@ BOOL CZorPopupMenu::IsHighlightItem(UINT id) {
 BOOL CZorPopupMenu::TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner, TPMPARAMS* params,
                                    ZorPopupMenuStyle style) {
     const ScopedEffectOff noSelectionFade{kSelectionFade};
+    const CZorUIMonitor monitor{CZorUIMonitor::GetNearestMonitor(CursorPosition())};
+    x = std::max<int>(x, monitor.GetMonitorRect().left);
     PopupMenuState& state = PopupState();
-    state.tracked.push_back({owner, style.nMagicMode, style.bShadow});
+    state.tracked.push_back({owner, style.nMagicMode, style.bShadow, AnchorOf(flags, x, y, params)});
     state.border = style.clrBorder;
     InstallHook();
 
-    const CZorUIMonitor monitor{CZorUIMonitor::GetNearestMonitor(CursorPosition())};
-    const BOOL result =
-        ::TrackPopupMenuEx(menu, flags, std::max<int>(x, monitor.GetMonitorRect().left), y, owner, params);
+    const BOOL result = ::TrackPopupMenuEx(menu, flags, x, y, owner, params);
 
     state.tracked.pop_back();
     // An outer menu still needs the hook for the submenus that it has yet to open.
@@ -178,6 +189,7 @@ LRESULT CALLBACK CZorPopupMenu::CBTProc(int code, WPARAM wParam, LPARAM lParam) 
 
     const auto window = FromParam<HWND>(wParam);
     if (code == HCBT_CREATEWND && IsMenuWindow(window)) {
+        PlaceFirstMenuWindow(window);
         DressMenuWindow(window);
     } else if (code == HCBT_DESTROYWND && IsMenuWindow(window)) {
         ::ShowWindow(window, SW_HIDE);

@@ -3,6 +3,7 @@
 
 #include "menus/item_painting.h"
 #include "menus/menu_items.h"
+#include "menus/menu_placement.h"
 
 #include <zorui/menus/popup_menu.h>
 
@@ -26,6 +27,7 @@ struct TrackedPopup {
     HWND owner = nullptr;
     int magicMode = ZorPopupMenuStyle::kMagicWithFlag;
     BOOL shadow = FALSE;
+    std::optional<MenuAnchor> anchor; ///< Until the call's first menu window, the menu itself, takes it.
 };
 
 struct PopupMenuState {

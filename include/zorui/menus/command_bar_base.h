@@ -116,7 +116,8 @@ protected:
 
     void OnSubclassed() override;
 
-    /// Presses a button and tracks its menu, no further left than `leftLimit`; then goes where the user went.
+    /// Presses a button and tracks its menu, no further left than `leftLimit`: below the button, or above it
+    /// where there is no room below. Then goes where the user went.
     void ShowButtonMenu(int index, bool animate, int leftLimit);
     /// TrackPopupMenuEx for the bar; afterwards the items of the menus that opened are the host's again.
     BOOL RunMenuLoop(HMENU menu, UINT flags, int x, int y, TPMPARAMS* params);

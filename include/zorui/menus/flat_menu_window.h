@@ -8,8 +8,8 @@
 
 class ZORUI_API CFlatMenuWindow : public zorui::CWindowImpl<>, public CDialogShadows<CFlatMenuWindow, CShadowWindow> {
 public:
-    /// The top border is open for `gapWidth` pixels, where the menu hangs under a bar's button. Only the
-    /// left edge of `exclusion` counts: that button's position on the screen.
+    /// The top border is open for `gapWidth` pixels, where the menu hangs under a bar's button. `exclusion`
+    /// is that button on the screen; only its left and top edges count.
     CFlatMenuWindow(int gapWidth, COLORREF border, COLORREF background, COLORREF gapColor, const RECT& exclusion);
 
     COLORREF GetBackgroundColor() const { return m_background; }

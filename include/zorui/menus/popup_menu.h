@@ -39,7 +39,8 @@ public:
     /// Gives every item its type, text or bitmap and data back, and forgets the highlighted items.
     static void DetachMenu(HMENU menu);
 
-    /// TrackPopupMenuEx, with a flat frame around each menu window. Calls may be nested.
+    /// TrackPopupMenuEx, with a flat frame around each menu window. Calls may be nested. The menu opens on
+    /// the side of its point where it fits, and clear of the rectangle in `params`, as the system's do.
     static BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner, TPMPARAMS* params = nullptr,
                                ZorPopupMenuStyle style = {});
 
