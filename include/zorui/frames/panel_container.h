@@ -6,8 +6,8 @@
 // The system's close command does not close it.
 //
 // A host destroys the window before it deletes the object, which then leaves nothing behind. An object deleted
-// first destroys its own title bar and its grip, but leaves the container's window on screen with the host's
-// content window in it, where the title bar was empty and goes on taking clicks.
+// first destroys its own title bar and its grip but leaves the container's window on screen, with the host's
+// content window still in it and nothing where the title bar was, and that window goes on taking clicks.
 #pragma once
 
 #include <zorui/core/mixins/bitmap_window_map.h>
