@@ -1,10 +1,10 @@
-# Headers, both DLLs, the import library, and a package for find_package(ZorUI).
+# Headers, the DLLs and the second skin, the import library, and a package for find_package(ZorUI).
 include(CMakePackageConfigHelpers)
 
 set(package_dir lib/cmake/ZorUI)
 
 install(TARGETS zorui EXPORT ZorUITargets INCLUDES DESTINATION include)
-install(TARGETS zorui_skin LIBRARY DESTINATION bin)
+install(TARGETS zorui_skin classic_skin LIBRARY DESTINATION bin)
 install(DIRECTORY include/zorui DESTINATION include)
 install(EXPORT ZorUITargets NAMESPACE ZorUI:: DESTINATION ${package_dir})
 

@@ -360,3 +360,29 @@ TEST_CASE("check list box: a copy of the images loads its own bitmap and shares 
     CHECK(ATL_CHECKLIST_STATE{copy}.GetBitmap() == boxes.get());
     CHECK(ATL_CHECKLIST_STATE{copy}.GetCheckSize() == SIZE{30, 40});
 }
+
+TEST_CASE("check list box: the entries keep the height measured at creation until InitItemHeight fits them to the "
+          "font, or to the box") {
+    HostWindow host{HostWindow::kReflects};
+    CZorCheckListBox list;
+    list.Create(host, {0, 0, 200, 110}, nullptr, kChild | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS);
+    list.AddString(L"entry");
+    const int boxHeight = ATL_CHECKLIST_STATE{}.GetCheckSize().cy;
+    CHECK(list.GetItemHeight(0) == FontMetrics(nullptr).tmHeight);
+
+    for (const int fontHeight : {-30, -6}) {
+        const UniqueFont font{
+            ::CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma")};
+        const int before = list.GetItemHeight(0);
+        list.SetFont(font.get());
+        CHECK(list.GetItemHeight(0) == before);
+        const int fitting = std::max<int>(FontMetrics(font.get()).tmHeight, boxHeight + 1);
+        CHECK(list.CalcMinimumItemHeight() == fitting);
+        list.InitItemHeight();
+        CHECK(list.GetItemHeight(0) == fitting);
+        // With room between the boxes, as the gallery leaves.
+        list.SetItemHeight(0, list.CalcMinimumItemHeight() + 2);
+        CHECK(list.GetItemHeight(0) == fitting + 2);
+        list.SetFont(nullptr);
+    }
+}

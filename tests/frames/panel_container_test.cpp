@@ -4,6 +4,8 @@
 #include <zorui/frames/panel_container.h>
 #include <zorui/toolkit/basic_controls.h>
 
+#include <memory>
+
 namespace {
 
 constexpr RECT kBounds{20, 30, 320, 230};
@@ -177,5 +179,35 @@ TEST_CASE("panel container: the host may delete it in any notification") {
         title.Send(WM_LBUTTONDBLCLK, 0, PackPoint({50, 5}));
         CHECK_FALSE(panel);
         CHECK_FALSE(title.IsWindow());
+    }
+}
+
+TEST_CASE(
+    "panel container: destroyed before its object, it leaves nothing; deleted first, it leaves its window, empty, "
+    "which goes on taking clicks") {
+    HostWindow host;
+    for (const bool windowFirst : {true, false}) {
+        CAPTURE(windowFirst);
+        auto panel = std::make_unique<CZorPanelContainerEx>();
+        panel->Create(host, kBounds);
+        CStatic content;
+        panel->SetContentWnd(content.Create(host, {0, 0, 10, 10}, nullptr, WS_CHILD));
+        const CWindow window = *panel;
+        const CWindow title = panel->GetTitleWnd();
+        REQUIRE(title.RectInParent().top < 12);
+        if (windowFirst) {
+            panel->DestroyWindow();
+        }
+        panel.reset();
+
+        CHECK_FALSE(title.IsWindow());
+        CHECK(window.IsWindow() == !windowFirst);
+        CHECK(content.IsWindow() == !windowFirst);
+        if (!windowFirst) {
+            // Where the title bar was, a click reaches the empty window.
+            CHECK(window.IsWindowVisible());
+            CHECK(::WindowFromPoint(window.ToScreen(POINT{20, 12})) == window);
+            window.DestroyWindow();
+        }
     }
 }

@@ -4,10 +4,14 @@
 #include "support/dialog_template.h"
 
 #include <zorui/access/navigation_objects.h>
+#include <zorui/controls/combo_holders.h>
 #include <zorui/controls/edit_box.h>
+#include <zorui/controls/rich_edit_container.h>
 #include <zorui/controls/static_text.h>
 #include <zorui/core/mixins/background.h>
 #include <zorui/core/skin_manager.h>
+#include <zorui/lists/container_list.h>
+#include <zorui/lists/extended_list.h>
 
 #include <algorithm>
 #include <cwctype>
@@ -196,6 +200,93 @@ TEST_CASE("F6 enters a pane that holds controls at its first one, or at the one 
     CHECK(Tour(2, VK_F6) == L"otherfirst");
     pane.SetRestoreFocusWindow(second);
     CHECK(Tour(2, VK_F6) == L"othersecond");
+}
+
+/// A container list of three rows, set up as its header shows.
+struct ThreeRows : CZorListViewCtrl {
+    explicit ThreeRows(HWND parent) {
+        Create(parent, {0, 0, 200, 90}, L"rows");
+        CreateListCtrl(0, WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | WS_TABSTOP, 1);
+        SetListStyle();
+        SubclassListCtrl();
+        ZorListColumnInfo column;
+        InsertColumn(0, &column);
+        for (UINT_PTR key = 1; key <= 3; ++key) {
+            ZorListCellInfo cell;
+            cell.kind = ZOR_CELL_TEXT;
+            cell.rowKey = key;
+            cell.item = InsertItem(GetItemCount());
+            AddItemCell(&cell);
+        }
+        SelectItem(0);
+    }
+    ~ThreeRows() override { DestroyWindow(); }
+};
+
+/// An extended list of three rows.
+struct ThreeExtendedRows : CZorListViewCtrlEx {
+    explicit ThreeExtendedRows(HWND parent) {
+        Create(parent, 2);
+        MoveWindow({210, 0, 410, 90});
+        HDITEMW column{};
+        column.mask = HDI_WIDTH;
+        column.cxy = 100;
+        InsertColumn(0, &column);
+        for (int id = 1; id <= 3; ++id) {
+            const ZorListExItemInfo row{.id = id};
+            InsertItem(&row);
+        }
+        GetListCtrl().SelectItem(0);
+    }
+    ~ThreeExtendedRows() override { DestroyWindow(); }
+};
+
+TEST_CASE("F6 gives the focus to the window that a pane is registered by: a control that holds the window taking its "
+          "keys is registered by that one") {
+    const ScopedKeyboardHook hook;
+    HostWindow host;
+    const CWindow other = MakeStop(host, L"other");
+    ThreeRows list{host};
+    ThreeExtendedRows extended{host};
+    CZorUIRichEditCon edit;
+    edit.Create(host, {0, 100, 200, 160});
+    CZorComboContainer combo;
+    combo.Create(host, {0, 170, 200, 200});
+    for (const wchar_t* entry : {L"one", L"two", L"three"}) {
+        combo.AddString(entry);
+    }
+    const CWindow comboBox = combo.GetComboWnd();
+    comboBox.Send(CB_SETCURSEL, 0);
+
+    const struct {
+        CWindow outer;
+        CWindow inner;
+        WORD key;
+        std::function<std::wstring()> effect;
+    } panes[] = {
+        {list, list.ListHandle(), VK_DOWN, [&] { return std::to_wstring(list.GetSelectedIndex()); }},
+        {extended, extended.GetListCtrl(), VK_DOWN,
+         [&] { return std::to_wstring(extended.GetListCtrl().GetSelectedIndex()); }},
+        {edit, edit.GetRichEdit()->m_hWnd, 'X', [&] { return edit.GetRichEdit()->Text(); }},
+        {combo, comboBox, VK_DOWN, [&] { return std::to_wstring(comboBox.Send(CB_GETCURSEL)); }},
+    };
+    for (const auto& [outer, inner, key, effect] : panes) {
+        for (const CWindow registered : {outer, inner}) {
+            CZorUIKeyboardNavigateObjMgrF6 panesOfWindow;
+            panesOfWindow.AddObj(other);
+            panesOfWindow.AddObj(registered);
+            panesOfWindow.EnableNavigate(TRUE);
+            other.SetFocus();
+            PressKey(VK_F6);
+            CHECK((::GetFocus() == outer) == (registered == outer));
+            // A combo box hands the focus on to its edit.
+            CHECK((::GetFocus() == inner || ::IsChild(inner, ::GetFocus())) == (registered == inner));
+
+            const std::wstring before = effect();
+            PressKey(key);
+            CHECK((effect() != before) == (registered == inner));
+        }
+    }
 }
 
 TEST_CASE("on a page, a label takes the page's colour as a system STATIC, and a CZorStatic paints its own") {

@@ -1,8 +1,11 @@
 // A list box with a check box in front of each entry.
 //
-// Create it with LBS_OWNERDRAWFIXED | LBS_HASSTRINGS under a parent that reflects notifications, and call
-// `InitItemHeight` once it has its font. The list's own item data holds the control's records: keep
-// values through `SetItemData`, not LB_SETITEMDATA.
+// Create it with LBS_OWNERDRAWFIXED | LBS_HASSTRINGS under a parent that reflects notifications. Its entries
+// keep the height measured when it was created, in the font that it had then, whatever SetFont gives it later:
+// call `InitItemHeight` after each SetFont, for the least height that the text and the check box need
+// (`CalcMinimumItemHeight`), or, for room between the rows, `SetItemHeight(0, CalcMinimumItemHeight() + 2)`
+// in its place, as the gallery does. The list's own item data holds the control's records: keep values
+// through `SetItemData`, not LB_SETITEMDATA.
 #pragma once
 
 #include <zorui/controls/list_box.h>

@@ -4,6 +4,10 @@
 // The host sets the picture with the ZOR_UM_BMPWND_ messages, sets up the title bar (`GetTitleWnd`) with the
 // ZOR_UM_PANELTITLE_ messages, and drives the container with those of panel_container_messages.h.
 // The system's close command does not close it.
+//
+// A host destroys the window before it deletes the object, which then leaves nothing behind. An object deleted
+// first destroys its own title bar and its grip but leaves the container's window on screen, with the host's
+// content window still in it and nothing where the title bar was, and that window goes on taking clicks.
 #pragma once
 
 #include <zorui/core/mixins/bitmap_window_map.h>

@@ -16,8 +16,11 @@
 
 #include <memory>
 
-/// To the framed window. wParam: a ZorFrameOptions*. Neither the frame's thickness nor its corners
-/// follow the new bitmaps, and nothing is redrawn.
+/// To the framed window. wParam: a ZorFrameOptions*. Nothing is redrawn, and the thickness stays that of the
+/// bitmaps that the window had when it got its frame. After a skin switch, the new skin's five bitmaps
+/// (CZorSkinMgrUILib::GetBorderTopBitmap and the rest) show its frame in the open window without making it
+/// again; the corners come from the skin manager and follow the skin at the window's next size change. A frame
+/// whose skin lacked a border when it was constructed stays plain.
 inline constexpr UINT ZOR_UM_NCFRAME_SETOPTIONS = WM_USER + 2402;
 
 /// From the frame to its own window, before the caption's text is drawn. wParam: a ZorFrameCaptionColor*.
@@ -26,7 +29,8 @@ inline constexpr UINT ZOR_UM_NCFRAME_GETCAPTIONCOLOR = WM_USER + 2404;
 /// WM_NOTIFY from the frame to its own window, which may now draw over it. lParam: a ZorFrameDrawNotify*.
 inline constexpr UINT ZOR_NM_NCFRAME_DRAW = WM_USER + 2401;
 
-/// The bitmaps stay the host's; a null one brings the skin's back.
+/// The bitmaps stay the host's. A null one brings back the skin's bitmap that the frame took when it was
+/// constructed, not that of the skin loaded now.
 struct ZorFrameOptions {
     enum : DWORD { kTop = 1, kLeft = 2, kBottom = 4, kRight = 8, kButtons = 16 };
 
