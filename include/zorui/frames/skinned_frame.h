@@ -14,7 +14,9 @@
 #include <zorui/toolkit/lifetime.h>
 #include <zorui/toolkit/message_map.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 /// To the framed window. wParam: a ZorFrameOptions*. Neither the frame's thickness nor its corners
 /// follow the new bitmaps, and nothing is redrawn.
@@ -177,6 +179,17 @@ private:
         Shared<HRGN> ownRight;
     };
 
+    /// All that the window region is made from: while none of it changes, neither does the region.
+    struct RegionBasis {
+        SIZE window{};
+        RECT client{};
+        RECT monitor{}; ///< Of a maximized window only.
+        DWORD flags = 0;
+        std::array<HRGN, 4> corners{};
+
+        bool operator==(const RegionBasis& other) const;
+    };
+
     struct WindowState {
         bool attached = false;
         bool active = false;
@@ -184,6 +197,7 @@ private:
         int hotPart = HTNOWHERE;
         int pressedPart = HTNOWHERE;
         RECT metrics{};
+        std::optional<RegionBasis> regionBasis; ///< Of the region last set; none while another may be in place.
     };
 
     class Painter;
@@ -199,8 +213,10 @@ private:
     zorui::FrameLayout LayOutFrame(const RECT& windowRect) const;
 
     // Shape and layered rendering
-    zorui::UniqueRegion BuildFrameRegion() const;
+    RegionBasis CurrentRegionBasis() const;
+    zorui::UniqueRegion BuildFrameRegion(const RegionBasis& basis) const;
     void UpdateFrameRegion();
+    void FollowWindowShape();
     void RenderLayeredFrame();
 
     // Mouse
