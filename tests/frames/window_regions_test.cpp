@@ -1,7 +1,23 @@
 // Every class that shapes its window keeps the shape at the window's real size, whichever call shows it.
 #include "framed_window.h"
 
+#include "core/drawing/regions.h"
+
+#include <zorui/bars/popup_toolbar.h>
+#include <zorui/c_api.h>
+#include <zorui/controls/bitmap_button.h>
+#include <zorui/controls/move_bar.h>
+#include <zorui/frames/alpha_frame.h>
+#include <zorui/frames/bitmap_window.h>
+#include <zorui/frames/float_bar.h>
+#include <zorui/frames/float_window.h>
+#include <zorui/frames/panel.h>
+#include <zorui/frames/panel_title.h>
+#include <zorui/richtext/rich_window.h>
 #include <zorui/toolkit/gdi.h>
+
+#include <memory>
+#include <span>
 
 namespace {
 
@@ -21,7 +37,7 @@ constexpr ShowingCase kShowings[] = {
     {Showing::kVisible, "created visible"},
 };
 
-constexpr UINT kShowInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW;
+constexpr UINT kShowInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW;
 
 void Show(CWindow window, Showing showing) {
     switch (showing) {
@@ -105,11 +121,251 @@ public:
                     FillSolid(FromParam<HDC>(wParam), ClientRect(), kColor);
                     return TRUE;
                 })
+            .On(WM_DRAWITEM, &ReflectToChild) // The bitmap button paints when its parent reflects this.
             .Handled();
     }
 };
 
+/// A picture with its corners cut off, so that a region taken from it is not the rectangle.
+UniqueBitmap CutCornerPicture(SIZE size, COLORREF color) {
+    UniqueBitmap picture = MakeStrip(size, {color});
+    const BitmapDC dc{picture.get()};
+    for (const POINT corner : {POINT{0, 0}, {size.cx - 3, 0}, {0, size.cy - 3}, {size.cx - 3, size.cy - 3}}) {
+        FillSolid(dc, RectAt(corner, {3, 3}), kMagenta);
+    }
+    return picture;
+}
+
+/// The window of a class under test, with what its shape should be at the size it has now.
+struct Shaped {
+    std::shared_ptr<void> owner;
+    CWindow window;
+    std::function<UniqueRegion()> expectedShape;
+};
+
+/// How a class lets others size it: its shape follows their size, not only its content.
+enum class Sizing { kOwn, kWidth, kBoth };
+
+struct ShapedClass {
+    const char* name;
+    bool topLevel;
+    Sizing sizing;
+    std::function<Shaped(HWND parent, DWORD visible)> make;
+};
+
+/// The shape that WM_SIZE builds at the window's size now.
+std::function<UniqueRegion()> ShapeAfterSize(CWindow window) {
+    return [window] {
+        const SIZE client = SizeOf(window.ClientRect());
+        window.Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.cx, client.cy));
+        return ShapeOf(window);
+    };
+}
+
+/// A popup toolbar that stays up while the test moves the activation about.
+class StayingPopup : public CZorTBPopWindow {
+public:
+    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD mapId) override {
+        return id == ZOR_UM_TBPOP_HIDE ||
+               CZorTBPopWindow::ProcessWindowMessage(window, id, wParam, lParam, result, mapId);
+    }
+};
+
+class RichPopup : public CZorUIRichWnd {
+public:
+    BOOL ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                              DWORD mapId) override {
+        return MessageWalk(*this, {window, id, wParam, lParam}, result, mapId).Chain<CZorUIRichWndMap>().Handled();
+    }
+};
+
+/// The shape that the window has now, which it should keep whatever happens next.
+std::function<UniqueRegion()> ShapeKept(CWindow window) {
+    return [shape = std::shared_ptr<HRGN__>{ShapeOf(window).release(), ::DeleteObject}] {
+        UniqueRegion copy = RectRegion({});
+        ::CombineRgn(copy.get(), shape.get(), nullptr, RGN_COPY);
+        return copy;
+    };
+}
+
+template <class Window>
+std::shared_ptr<Window> MakeShared() {
+    return std::make_shared<Window>();
+}
+
+const ShapedClass kShapedClasses[] = {
+    {"float window", true, Sizing::kBoth,
+     [](HWND, DWORD visible) {
+         auto window = MakeShared<CZorFloatWnd>();
+         window->Create(nullptr, {150, 120, 350, 220}, nullptr, WS_POPUP | visible, WS_EX_TOOLWINDOW);
+         auto picture = std::make_shared<UniqueBitmap>(CutCornerPicture({20, 20}, kRed));
+         window->SetBitmap(picture->get(), 1);
+         return Shaped{std::make_shared<std::pair<decltype(window), decltype(picture)>>(window, picture), *window,
+                       ShapeAfterSize(*window)};
+     }},
+    {"bitmap window", false, Sizing::kOwn,
+     [](HWND parent, DWORD visible) {
+         auto window = MakeShared<CZorBmpWnd>();
+         window->Create(parent, {30, 40, 31, 41}, nullptr, WS_CHILD | visible);
+         auto picture = std::make_shared<UniqueBitmap>(CutCornerPicture({60, 30}, kRed));
+         window->SetBitmap(picture->get(), 1);
+         return Shaped{std::make_shared<std::pair<decltype(window), decltype(picture)>>(window, picture), *window,
+                       ShapeAfterSize(*window)};
+     }},
+    {"move bar", false, Sizing::kBoth,
+     [](HWND parent, DWORD visible) {
+         auto bar = MakeShared<CZorMoveBar>();
+         bar->Create(parent, {30, 40, 40, 80}, nullptr, WS_CHILD | visible);
+         const UniqueBitmap strip = CutCornerPicture({10, 20}, kBlue);
+         bar->SetMoveBarBitmap(strip.get(), 1);
+         return Shaped{bar, *bar, ShapeAfterSize(*bar)};
+     }},
+    {"panel", false, Sizing::kBoth,
+     [](HWND parent, DWORD visible) {
+         auto panel = MakeShared<CZorPanel>();
+         panel->Create(parent, {30, 40, 230, 160}, nullptr, WS_CHILD | WS_CLIPCHILDREN | visible);
+         return Shaped{panel, *panel, ShapeAfterSize(*panel)};
+     }},
+    {"float bar", false, Sizing::kBoth,
+     [](HWND parent, DWORD visible) {
+         auto bar = MakeShared<CZorFloatBar>();
+         bar->CreateChild(parent, FALSE);
+         bar->MoveWindow({30, 40, 330, 64});
+         if (!visible) {
+             bar->ShowWindow(SW_HIDE);
+         }
+         return Shaped{bar, *bar, ShapeAfterSize(*bar)};
+     }},
+    {"popup toolbar", false, Sizing::kOwn,
+     [](HWND owner, DWORD visible) {
+         auto popup = MakeShared<StayingPopup>();
+         auto images = std::make_shared<UniqueImageList>(MakeImageList({24, 24}, {kRed}));
+         popup->Create(owner, {150, 120, 151, 121}, nullptr, WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | visible);
+         popup->AddButton(1, images->get());
+         popup->AddButton(2, images->get());
+         const CWindow window = *popup;
+         return Shaped{std::make_shared<std::pair<decltype(popup), decltype(images)>>(popup, images), window,
+                       [window] { return RectRegion(window.ClientRect()); }};
+     }},
+    {"floating panel", false, Sizing::kBoth,
+     [](HWND parent, DWORD visible) {
+         auto panel = MakeShared<CZorPanel>();
+         panel->Create(parent, {30, 40, 230, 160}, nullptr, WS_CHILD | WS_CLIPCHILDREN | visible);
+         panel->SetFloating(TRUE, TRUE, FALSE);
+         return Shaped{panel, *panel, ShapeAfterSize(*panel)};
+     }},
+    {"floating float bar", true, Sizing::kOwn,
+     [](HWND, DWORD visible) {
+         auto bar = MakeShared<CZorFloatBar>();
+         auto images = std::make_shared<UniqueImageList>(MakeImageList({16, 16}, {kRed}));
+         bar->Create(nullptr, nullptr, TRUE);
+         bar->AddButton(1, images->get(), L"One");
+         if (!visible) {
+             bar->ShowWindow(SW_HIDE);
+         }
+         const CWindow window = *bar;
+         return Shaped{std::make_shared<std::pair<decltype(bar), decltype(images)>>(bar, images), window,
+                       ShapeAfterSize(window)};
+     }},
+    {"panel title", false, Sizing::kWidth,
+     [](HWND parent, DWORD visible) {
+         auto title = MakeShared<CZorPanelTitleEx>();
+         auto images = std::make_shared<UniqueImageList>(MakeImageList({8, 20}, {kGreen, kYellow}));
+         title->Create(parent, {30, 40, 230, 60}, nullptr, WS_CHILD | visible);
+         title->Send(ZOR_UM_PANELTITLE_SETBKIMAGES, images->get());
+         title->MoveWindow({30, 40, 230, 40 + Height(title->WindowRect())});
+         const CWindow window = *title;
+         return Shaped{std::make_shared<std::pair<decltype(title), decltype(images)>>(title, images), window,
+                       ShapeAfterSize(window)};
+     }},
+    {"rich popup", false, Sizing::kOwn,
+     [](HWND, DWORD visible) {
+         auto popup = MakeShared<RichPopup>();
+         popup->Create(nullptr, RECT{}, nullptr, WS_POPUP, WS_EX_TOOLWINDOW);
+         popup->SetStyle(ZOR_RICH_POPUP | ZOR_RICH_FILLBKGND);
+         popup->SetHtmlText(L"A callout<br>of two lines");
+         popup->SetGradientColor(kRed);
+         popup->SetPointerCode(0);
+         const POINT anchor{200, 150};
+         popup->Show(&anchor, TRUE);
+         if (!visible) {
+             popup->ShowWindow(SW_HIDE);
+         }
+         return Shaped{popup, *popup, ShapeKept(*popup)};
+     }},
+    {"bitmap button", false, Sizing::kOwn,
+     [](HWND parent, DWORD visible) {
+         auto button = MakeShared<CZorBmpButton>();
+         auto picture = std::make_shared<UniqueBitmap>(CutCornerPicture({40, 25}, kGreen));
+         button->Create(parent, {30, 40, 70, 65}, nullptr, WS_CHILD | visible);
+         button->SetStyle(ZOR_BMPBUTTON_STATE_BITMAP);
+         button->SetBmpNormal(picture->get());
+         const HBITMAP shape = picture->get();
+         return Shaped{std::make_shared<std::pair<decltype(button), decltype(picture)>>(button, picture), *button,
+                       [shape] { return UniqueRegion{ZorUI_BitmapToRegion(shape, kMagenta, 0)}; }};
+     }},
+};
+
+/// Every pixel inside the window's region shows the window, none the backdrop behind it.
+int BackdropPixelsInShape(HWND window) {
+    const UniqueRegion shape = ShapeOf(window);
+    const SIZE size = SizeOf(CWindow{window}.WindowRect());
+    const Canvas mask{size, kWhite};
+    const UniqueBrush black{::CreateSolidBrush(kBlack)};
+    ::FillRgn(mask, shape ? shape.get() : RectRegion(RectOf(size)).get(), black.get());
+    const OffScreen shown{window};
+    ::GdiFlush();
+    int count = 0;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            count +=
+                mask.Buffer().Row(y)[x] == ToPixel(kBlack) && shown.Buffer().Row(y)[x] == ToPixel(Backdrop::kColor);
+        }
+    }
+    return count;
+}
+
 } // namespace
+
+TEST_CASE("region: a shaped window has the shape of its size however it is shown, moved or sized") {
+    const ScopedUIStyle style{UIStyle::kClassic};
+    const Backdrop backdrop{{0, 0, 700, 500}};
+    for (const auto& [className, topLevel, sizing, make] : kShapedClasses) {
+        for (const auto& [showing, name] : kShowings) {
+            INFO((doctest::String{className} + ", " + name));
+            const Shaped shaped = make(topLevel ? nullptr : backdrop.m_hWnd, VisibleIf(showing));
+            const CWindow window = shaped.window;
+            REQUIRE(window.IsWindow());
+            Show(window, showing);
+            REQUIRE(window.IsWindowVisible());
+
+            const POINT origin = TopLeft(window.RectInParent());
+            const SIZE first = SizeOf(window.WindowRect());
+            const int taller = sizing == Sizing::kBoth ? 1 : 0;
+            const SIZE sizes[] = {
+                first, {first.cx + 30, first.cy + 10 * taller}, {first.cx + 10, first.cy + 4 * taller}};
+            for (const SIZE& size : sizing == Sizing::kOwn ? std::span{sizes, 1} : std::span{sizes}) {
+                CAPTURE(size);
+                if (size.cx == first.cx + 30) {
+                    window.SetWindowPos(nullptr, RectAt(origin, size), SWP_NOZORDER | SWP_NOACTIVATE);
+                } else if (size.cx == first.cx + 10) {
+                    window.MoveWindow(RectAt({origin.x + 5, origin.y + 5}, size));
+                }
+                PumpMessages();
+                const UniqueRegion shown = ShapeOf(window);
+                const UniqueRegion expected = shaped.expectedShape();
+                REQUIRE(shown);
+                REQUIRE(expected);
+                CHECK(::EqualRgn(shown.get(), expected.get()));
+                int uncovered = 0;
+                CHECK(WaitUntil([&] { return (uncovered = BackdropPixelsInShape(window)) == 0; }));
+                CHECK(uncovered == 0);
+            }
+            window.DestroyWindow();
+        }
+    }
+}
 
 TEST_CASE("region: a skinned frame covers its whole window however it is shown, moved or sized") {
     const ScopedUIStyle style{UIStyle::kClassic};
@@ -139,5 +395,30 @@ TEST_CASE("region: a skinned frame covers its whole window however it is shown, 
             CHECK(shown.At(size.cx / 2, size.cy - 2) == (active ? kYellow : kGray));
             CHECK(shown.Count(Backdrop::kColor, Deflated(RectOf(size), {1, 1, 1, 1})) == 0);
         }
+    }
+}
+
+TEST_CASE("region: an alpha frame's window shows, sizes and shapes itself with its host however it is shown") {
+    const ScopedUIStyle style{UIStyle::kClassic};
+    const FrameSkin skin;
+    for (const auto& [showing, name] : kShowings) {
+        INFO(doctest::String{name});
+        FramedWindow<CZorNCDrawAlpha> host;
+        CZorNCDrawAlpha::CZorNCDrawAlphaFacker& frame = host.GetFrameWindow();
+        REQUIRE(host.Create(nullptr, kFrameBounds, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | VisibleIf(showing)));
+        Show(host, showing);
+        for (const RECT& bounds : {kFrameBounds, RECT{80, 90, 420, 330}}) {
+            host.MoveWindow(bounds);
+            PumpMessages();
+            CHECK(frame.IsWindowVisible());
+            CHECK(frame.WindowRect() == bounds);
+            const RECT client = Offset(host.ToScreen(host.ClientRect()), -bounds.left, -bounds.top);
+            CHECK(RegionBox(host) == client);
+            CHECK(RegionBox(frame) == RectOf(SizeOf(bounds)));
+            CHECK(Covers(frame, {Width(bounds) / 2, 2}));
+            CHECK_FALSE(Covers(frame, {Width(bounds) / 2, Height(bounds) / 2}));
+        }
+        host.SetWindowPos(nullptr, {}, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_HIDEWINDOW);
+        CHECK_FALSE(frame.IsWindowVisible());
     }
 }
