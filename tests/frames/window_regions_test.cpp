@@ -7,6 +7,7 @@
 #include <zorui/c_api.h>
 #include <zorui/controls/bitmap_button.h>
 #include <zorui/controls/move_bar.h>
+#include <zorui/core/effects/animate_window.h>
 #include <zorui/frames/alpha_frame.h>
 #include <zorui/frames/bitmap_window.h>
 #include <zorui/frames/float_bar.h>
@@ -421,4 +422,30 @@ TEST_CASE("region: an alpha frame's window shows, sizes and shapes itself with i
         host.SetWindowPos(nullptr, {}, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_HIDEWINDOW);
         CHECK_FALSE(frame.IsWindowVisible());
     }
+}
+
+TEST_CASE("region: the zoom popup without a layered window has, at each step, the shape of that step's size") {
+    HostWindow owner;
+    const UniqueBitmap image = MakeStrip({10, 10}, {kRed});
+    constexpr RECT kTarget{100, 100, 300, 260};
+    CZorUIAnimateWindow popup;
+    popup.SetAnimateStyle(ZOR_ANIMATE_NOLAYERED);
+    popup.Create(nullptr, {0, 0, 10, 10}, nullptr, WS_POPUP);
+    popup.SetAnimateBitmap(image.get());
+    popup.SetTargetRect(&kTarget);
+    popup.SetAnimateSteps(4);
+    popup.SetAnimateInterval(40);
+
+    REQUIRE(popup.Start(owner));
+    std::vector<RECT> mismatches;
+    CHECK(WaitUntil([&] {
+        const RECT box = RegionBox(popup);
+        const bool mismatch = popup.IsWindowVisible() && box != RectOf(SizeOf(popup.WindowRect()));
+        if (mismatch && (mismatches.empty() || mismatches.back() != box)) {
+            mismatches.push_back(box);
+        }
+        return !popup.IsAnimating();
+    }));
+    CHECK(mismatches == std::vector<RECT>{});
+    popup.DestroyWindow();
 }
