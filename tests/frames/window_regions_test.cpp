@@ -15,6 +15,7 @@
 #include <zorui/frames/panel.h>
 #include <zorui/frames/panel_title.h>
 #include <zorui/richtext/rich_window.h>
+#include <zorui/toolkit/basic_controls.h>
 #include <zorui/toolkit/gdi.h>
 
 #include <memory>
@@ -365,6 +366,20 @@ TEST_CASE("region: a shaped window has the shape of its size however it is shown
             }
             window.DestroyWindow();
         }
+    }
+}
+
+TEST_CASE("region: a window in the system's frame is whole however it is shown") {
+    const Backdrop backdrop{{0, 0, 700, 500}};
+    for (const auto& [showing, name] : kShowings) {
+        INFO(doctest::String{name});
+        const CWindow window =
+            CStatic{}.Create(nullptr, {100, 100, 400, 250}, L"", WS_OVERLAPPEDWINDOW | VisibleIf(showing));
+        REQUIRE(window.IsWindow());
+        Show(window, showing);
+        CHECK(ShapeOf(window) == nullptr);
+        CHECK(WaitUntil([&] { return OffScreen{window}.Count(Backdrop::kColor) == 0; }));
+        window.DestroyWindow();
     }
 }
 
