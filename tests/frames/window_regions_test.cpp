@@ -391,6 +391,7 @@ TEST_CASE("region: a skinned frame covers its whole window however it is shown, 
         INFO(doctest::String{name});
         FramedWindow<> window;
         REQUIRE(window.Create(nullptr, {100, 100, 400, 250}, L"", WS_OVERLAPPEDWINDOW | VisibleIf(showing)));
+        CHECK(RegionBox(window) == RECT{0, 0, 300, 150});
         Show(window, showing);
         REQUIRE(window.IsWindowVisible());
 
