@@ -138,6 +138,14 @@ UniqueBitmap CutCornerPicture(SIZE size, COLORREF color) {
     return picture;
 }
 
+/// The outline of a picture as it is drawn stretched over a window of `size`.
+UniqueRegion StretchedShape(HBITMAP picture, SIZE size) {
+    const Canvas stretched{size, kMagenta};
+    const SIZE own = BitmapSize(picture);
+    ::TransparentBlt(stretched, 0, 0, size.cx, size.cy, BitmapDC{picture}, 0, 0, own.cx, own.cy, kMagenta);
+    return UniqueRegion{ZorUI_BitmapToRegion(stretched.Buffer().Bitmap(), kMagenta, 0)};
+}
+
 /// The window of a class under test, with what its shape should be at the size it has now.
 struct Shaped {
     std::shared_ptr<void> owner;
@@ -295,6 +303,18 @@ const ShapedClass kShapedClasses[] = {
              popup->ShowWindow(SW_HIDE);
          }
          return Shaped{popup, *popup, ShapeKept(*popup)};
+     }},
+    {"bitmap button drawn stretched", false, Sizing::kBoth,
+     [](HWND parent, DWORD visible) {
+         auto button = MakeShared<CZorBmpButton>();
+         auto picture = std::make_shared<UniqueBitmap>(CutCornerPicture({20, 20}, kGreen));
+         button->Create(parent, {30, 40, 110, 65}, nullptr, WS_CHILD | visible);
+         button->SetStyle(ZOR_BMPBUTTON_STATE_BITMAP);
+         button->SetBmpNormal(picture->get());
+         const CWindow window = *button;
+         const HBITMAP shape = picture->get();
+         return Shaped{std::make_shared<std::pair<decltype(button), decltype(picture)>>(button, picture), window,
+                       [window, shape] { return StretchedShape(shape, SizeOf(window.ClientRect())); }};
      }},
     {"bitmap button", false, Sizing::kOwn,
      [](HWND parent, DWORD visible) {
