@@ -19,7 +19,6 @@
 #include <zorui/toolkit/gdi.h>
 
 #include <memory>
-#include <span>
 
 namespace {
 
@@ -90,9 +89,8 @@ class OffScreen : public Canvas {
 public:
     explicit OffScreen(HWND window) : Canvas(PaintedSize(window)) {
         const RECT bounds = CWindow{window}.WindowRect();
-        const HDC screen = ::GetDC(nullptr);
+        const ClientDC screen{nullptr};
         ::BitBlt(*this, 0, 0, Width(bounds), Height(bounds), screen, bounds.left, bounds.top, SRCCOPY);
-        ::ReleaseDC(nullptr, screen);
     }
 
 private:
@@ -204,6 +202,12 @@ std::shared_ptr<Window> MakeShared() {
     return std::make_shared<Window>();
 }
 
+/// Keeps a window's object and what it shows alive together.
+template <class Window, class Picture>
+std::shared_ptr<void> Keep(std::shared_ptr<Window> window, std::shared_ptr<Picture> picture) {
+    return std::make_shared<std::pair<std::shared_ptr<Window>, std::shared_ptr<Picture>>>(window, picture);
+}
+
 const ShapedClass kShapedClasses[] = {
     {"float window", true, Sizing::kBoth,
      [](HWND, DWORD visible) {
@@ -211,8 +215,7 @@ const ShapedClass kShapedClasses[] = {
          window->Create(nullptr, {150, 120, 350, 220}, nullptr, WS_POPUP | visible, WS_EX_TOOLWINDOW);
          auto picture = std::make_shared<UniqueBitmap>(CutCornerPicture({20, 20}, kRed));
          window->SetBitmap(picture->get(), 1);
-         return Shaped{std::make_shared<std::pair<decltype(window), decltype(picture)>>(window, picture), *window,
-                       ShapeAfterSize(*window)};
+         return Shaped{Keep(window, picture), *window, ShapeAfterSize(*window)};
      }},
     {"bitmap window", false, Sizing::kOwn,
      [](HWND parent, DWORD visible) {
@@ -220,8 +223,7 @@ const ShapedClass kShapedClasses[] = {
          window->Create(parent, {30, 40, 31, 41}, nullptr, WS_CHILD | visible);
          auto picture = std::make_shared<UniqueBitmap>(CutCornerPicture({60, 30}, kRed));
          window->SetBitmap(picture->get(), 1);
-         return Shaped{std::make_shared<std::pair<decltype(window), decltype(picture)>>(window, picture), *window,
-                       ShapeAfterSize(*window)};
+         return Shaped{Keep(window, picture), *window, ShapeAfterSize(*window)};
      }},
     {"move bar", false, Sizing::kBoth,
      [](HWND parent, DWORD visible) {
@@ -255,8 +257,7 @@ const ShapedClass kShapedClasses[] = {
          popup->AddButton(1, images->get());
          popup->AddButton(2, images->get());
          const CWindow window = *popup;
-         return Shaped{std::make_shared<std::pair<decltype(popup), decltype(images)>>(popup, images), window,
-                       [window] { return RectRegion(window.ClientRect()); }};
+         return Shaped{Keep(popup, images), window, [window] { return RectRegion(window.ClientRect()); }};
      }},
     {"floating panel", false, Sizing::kBoth,
      [](HWND parent, DWORD visible) {
@@ -275,8 +276,7 @@ const ShapedClass kShapedClasses[] = {
              bar->ShowWindow(SW_HIDE);
          }
          const CWindow window = *bar;
-         return Shaped{std::make_shared<std::pair<decltype(bar), decltype(images)>>(bar, images), window,
-                       ShapeAfterSize(window)};
+         return Shaped{Keep(bar, images), window, ShapeAfterSize(window)};
      }},
     {"panel title", false, Sizing::kWidth,
      [](HWND parent, DWORD visible) {
@@ -286,8 +286,7 @@ const ShapedClass kShapedClasses[] = {
          title->Send(ZOR_UM_PANELTITLE_SETBKIMAGES, images->get());
          title->MoveWindow({30, 40, 230, 40 + Height(title->WindowRect())});
          const CWindow window = *title;
-         return Shaped{std::make_shared<std::pair<decltype(title), decltype(images)>>(title, images), window,
-                       ShapeAfterSize(window)};
+         return Shaped{Keep(title, images), window, ShapeAfterSize(window)};
      }},
     {"rich popup", false, Sizing::kOwn,
      [](HWND, DWORD visible) {
@@ -304,28 +303,17 @@ const ShapedClass kShapedClasses[] = {
          }
          return Shaped{popup, *popup, ShapeKept(*popup)};
      }},
-    {"bitmap button drawn stretched", false, Sizing::kBoth,
-     [](HWND parent, DWORD visible) {
-         auto button = MakeShared<CZorBmpButton>();
-         auto picture = std::make_shared<UniqueBitmap>(CutCornerPicture({20, 20}, kGreen));
-         button->Create(parent, {30, 40, 110, 65}, nullptr, WS_CHILD | visible);
-         button->SetStyle(ZOR_BMPBUTTON_STATE_BITMAP);
-         button->SetBmpNormal(picture->get());
-         const CWindow window = *button;
-         const HBITMAP shape = picture->get();
-         return Shaped{std::make_shared<std::pair<decltype(button), decltype(picture)>>(button, picture), window,
-                       [window, shape] { return StretchedShape(shape, SizeOf(window.ClientRect())); }};
-     }},
-    {"bitmap button", false, Sizing::kOwn,
+    {"bitmap button", false, Sizing::kBoth,
      [](HWND parent, DWORD visible) {
          auto button = MakeShared<CZorBmpButton>();
          auto picture = std::make_shared<UniqueBitmap>(CutCornerPicture({40, 25}, kGreen));
          button->Create(parent, {30, 40, 70, 65}, nullptr, WS_CHILD | visible);
          button->SetStyle(ZOR_BMPBUTTON_STATE_BITMAP);
          button->SetBmpNormal(picture->get());
-         const HBITMAP shape = picture->get();
-         return Shaped{std::make_shared<std::pair<decltype(button), decltype(picture)>>(button, picture), *button,
-                       [shape] { return UniqueRegion{ZorUI_BitmapToRegion(shape, kMagenta, 0)}; }};
+         const CWindow window = *button;
+         const HBITMAP face = picture->get();
+         return Shaped{Keep(button, picture), window,
+                       [window, face] { return StretchedShape(face, SizeOf(window.ClientRect())); }};
      }},
 };
 
@@ -352,7 +340,8 @@ int BackdropPixelsInShape(HWND window) {
 
 TEST_CASE("region: a shaped window has the shape of its size however it is shown, moved or sized") {
     const ScopedUIStyle style{UIStyle::kClassic};
-    const Backdrop backdrop{{0, 0, 700, 500}};
+    // The whole screen: a floating bar goes to its bottom right corner.
+    const Backdrop backdrop{CWindow{::GetDesktopWindow()}.WindowRect()};
     for (const auto& [className, topLevel, sizing, make] : kShapedClasses) {
         for (const auto& [showing, name] : kShowings) {
             INFO((doctest::String{className} + ", " + name));
@@ -362,17 +351,18 @@ TEST_CASE("region: a shaped window has the shape of its size however it is shown
             Show(window, showing);
             REQUIRE(window.IsWindowVisible());
 
+            // As shown, then larger by SetWindowPos, then smaller and elsewhere by MoveWindow.
             const POINT origin = TopLeft(window.RectInParent());
             const SIZE first = SizeOf(window.WindowRect());
             const int taller = sizing == Sizing::kBoth ? 1 : 0;
-            const SIZE sizes[] = {
-                first, {first.cx + 30, first.cy + 10 * taller}, {first.cx + 10, first.cy + 4 * taller}};
-            for (const SIZE& size : sizing == Sizing::kOwn ? std::span{sizes, 1} : std::span{sizes}) {
-                CAPTURE(size);
-                if (size.cx == first.cx + 30) {
-                    window.SetWindowPos(nullptr, RectAt(origin, size), SWP_NOZORDER | SWP_NOACTIVATE);
-                } else if (size.cx == first.cx + 10) {
-                    window.MoveWindow(RectAt({origin.x + 5, origin.y + 5}, size));
+            const int steps = sizing == Sizing::kOwn ? 1 : 3;
+            for (int step = 0; step < steps; ++step) {
+                CAPTURE(step);
+                if (step == 1) {
+                    window.SetWindowPos(nullptr, RectAt(origin, {first.cx + 30, first.cy + 10 * taller}),
+                                        SWP_NOZORDER | SWP_NOACTIVATE);
+                } else if (step == 2) {
+                    window.MoveWindow(RectAt({origin.x + 5, origin.y + 5}, {first.cx + 10, first.cy + 4 * taller}));
                 }
                 PumpMessages();
                 const UniqueRegion shown = ShapeOf(window);
