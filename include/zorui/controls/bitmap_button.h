@@ -154,10 +154,13 @@ private:
     struct Shape {
         HBITMAP bitmap = nullptr;
         COLORREF key = 0;
-        bool operator==(const Shape&) const = default;
+        int kind = 0;
+        SIZE window{}; ///< The client size that the outline was cut for.
+        bool operator==(const Shape& other) const;
     };
 
     void SetStateBitmap(HBITMAP& slot, HBITMAP bitmap);
+    Shape ShapeFor(HBITMAP bitmap) const;
     void ShapeAs(HBITMAP bitmap);
     void ResizeTo(int height, BOOL repaint) const;
     void ReleaseResources();
@@ -171,6 +174,7 @@ private:
     void OnMouseLeave();
     void OnEnable(zorui::Message& message);
     void OnShowWindow(zorui::Message& message);
+    void OnSize();
     void OnCursorArrivalTimer();
     void OnCursorDepartureTimer();
     void OnButtonUp(zorui::Message& message);

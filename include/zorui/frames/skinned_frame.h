@@ -14,7 +14,9 @@
 #include <zorui/toolkit/lifetime.h>
 #include <zorui/toolkit/message_map.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 /// To the framed window. wParam: a ZorFrameOptions*. Nothing is redrawn, and the thickness stays that of the
 /// bitmaps that the window had when it got its frame. After a skin switch, the new skin's five bitmaps
@@ -181,6 +183,17 @@ private:
         Shared<HRGN> ownRight;
     };
 
+    /// All that the window region is made from: while none of it changes, neither does the region.
+    struct RegionBasis {
+        SIZE window{};
+        RECT client{};
+        RECT monitor{}; ///< Of a maximized window only.
+        DWORD flags = 0;
+        std::array<HRGN, 4> corners{};
+
+        bool operator==(const RegionBasis& other) const;
+    };
+
     struct WindowState {
         bool attached = false;
         bool active = false;
@@ -188,6 +201,7 @@ private:
         int hotPart = HTNOWHERE;
         int pressedPart = HTNOWHERE;
         RECT metrics{};
+        std::optional<RegionBasis> regionBasis; ///< Of the region last set; none while another may be in place.
     };
 
     class Painter;
@@ -203,8 +217,10 @@ private:
     zorui::FrameLayout LayOutFrame(const RECT& windowRect) const;
 
     // Shape and layered rendering
-    zorui::UniqueRegion BuildFrameRegion() const;
+    RegionBasis CurrentRegionBasis() const;
+    zorui::UniqueRegion BuildFrameRegion(const RegionBasis& basis) const;
     void UpdateFrameRegion();
+    void FollowWindowShape();
     void RenderLayeredFrame();
 
     // Mouse

@@ -70,6 +70,7 @@ BOOL CZorBmpButton::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, LP
         .On(WM_LBUTTONUP, &CZorBmpButton::OnButtonUp)
         .On(WM_GETDLGCODE, &CZorBmpButton::OnGetDialogCode)
         .Observe(WM_SHOWWINDOW, &CZorBmpButton::OnShowWindow)
+        .Observe(WM_SIZE, &CZorBmpButton::OnSize)
         .OnReflectedCommand(BN_CLICKED, &CZorBmpButton::OnClicked)
         .On(WM_ERASEBKGND, [] { return TRUE; })
         .Chain<COwnerDraw>()
@@ -146,10 +147,25 @@ void CZorBmpButton::SetStateBitmap(HBITMAP& slot, HBITMAP bitmap) {
     }
 }
 
+bool CZorBmpButton::Shape::operator==(const Shape& other) const {
+    return bitmap == other.bitmap && key == other.key && kind == other.kind && window == other.window;
+}
+
+CZorBmpButton::Shape CZorBmpButton::ShapeFor(HBITMAP bitmap) const {
+    return {bitmap, m_look.keyColor, m_look.kind, IsWindow() ? SizeOf(ClientRect()) : SIZE{}};
+}
+
 void CZorBmpButton::ShapeAs(HBITMAP bitmap) {
-    m_shape = Shape{bitmap, m_look.keyColor};
+    m_shape = ShapeFor(bitmap);
     if (IsWindow()) {
-        SetWindowRgn(UniqueRegion{ZorUI_BitmapToRegion(bitmap, m_look.keyColor, 0)}, TRUE);
+        SetWindowRgn(FaceRegion(m_look, bitmap, m_shape.window), TRUE);
+    }
+}
+
+// A stretched face has the outline of its bitmap at the button's size.
+void CZorBmpButton::OnSize() {
+    if (m_shape.bitmap && m_shape != ShapeFor(m_shape.bitmap)) {
+        ShapeAs(m_shape.bitmap);
     }
 }
 
@@ -254,7 +270,7 @@ void CZorBmpButton::DrawItem(DRAWITEMSTRUCT* item) {
     // Either change repaints the button, so it is made only when it is one.
     const HBITMAP shaping = ShapingBitmap(m_look, state);
     const int faceHeight = WearsSkinFace(m_look) ? ImageSize(CZorSkinMgrUILib::GetDlgButtonImageList()).cy : 0;
-    if (shaping && m_shape != Shape{shaping, m_look.keyColor}) {
+    if (shaping && m_shape != ShapeFor(shaping)) {
         ShapeAs(shaping);
     } else if (faceHeight > 0 && faceHeight != Height(WindowRect())) {
         ResizeTo(faceHeight, TRUE);

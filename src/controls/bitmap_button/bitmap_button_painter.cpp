@@ -8,6 +8,7 @@
 #include <zorui/core/settings.h>
 #include <zorui/core/skin_manager.h>
 #include <zorui/toolkit/gdi.h>
+#include <zorui/toolkit/pixel_buffer.h>
 
 namespace zorui {
 namespace {
@@ -366,6 +367,20 @@ void Painter::DrawLabel(RECT area, bool highlighted, bool onStandardBackground) 
 bool WearsSkinFace(const BmpButtonLook& look) {
     const bool textual = look.kind >= ZOR_BMPBUTTON_TEXT && look.kind <= ZOR_BMPBUTTON_FOCUS_TEXT;
     return look.dialogLook && (textual || (look.kind == ZOR_BMPBUTTON_FLAT && !look.bitmaps.icon));
+}
+
+UniqueRegion FaceRegion(const BmpButtonLook& look, HBITMAP bitmap, SIZE size) {
+    const bool stretched = look.kind == ZOR_BMPBUTTON_STATE_BITMAP || look.kind == ZOR_BMPBUTTON_BITMAP_TEXT ||
+                           look.kind == ZOR_BMPBUTTON_FLAT;
+    if (!stretched || size == BitmapSize(bitmap) || size.cx <= 0 || size.cy <= 0) {
+        return UniqueRegion{ZorUI_BitmapToRegion(bitmap, look.keyColor, 0)};
+    }
+    // Drawn as the face is drawn, so that the outline holds exactly the pixels that the face covers.
+    const PixelBuffer face{size};
+    const BitmapDC dc{face.Bitmap()};
+    FillSolid(dc, RectOf(size), look.keyColor);
+    DrawKeyed(dc, bitmap, RectOf(size), look.keyColor);
+    return UniqueRegion{ZorUI_BitmapToRegion(face.Bitmap(), look.keyColor, 0)};
 }
 
 HBITMAP ShapingBitmap(const BmpButtonLook& look, const BmpButtonState& state) {

@@ -21,6 +21,10 @@ bool WearsSkinFace(const BmpButtonLook& look);
 /// The bitmap that a shaped kind takes its outline from; null for the other kinds.
 HBITMAP ShapingBitmap(const BmpButtonLook& look, const BmpButtonState& state);
 
+/// The outline that `bitmap` has where the kind draws it into a window of `size`: stretched over the window
+/// by the kinds that stretch their bitmaps, at its own size by the others.
+UniqueRegion FaceRegion(const BmpButtonLook& look, HBITMAP bitmap, SIZE size);
+
 /// The icon, for which the normal bitmap stands in.
 HBITMAP IconOf(const BmpButtonLook& look);
 

@@ -208,7 +208,12 @@ void CZorUIAnimateWindow::ShowShapedFrame(const RECT& bounds) {
     if (!alive) {
         return;
     }
-    ApplyRegion(); // At the size before the move: the shape trails the picture by one frame.
+    // The shape is the picture stretched over the client area, so it is taken at the new size.
     popup.MoveWindow(bounds);
-    ShowInPlace(popup, true);
+    if (alive) {
+        ApplyRegion();
+    }
+    if (alive) {
+        ShowInPlace(popup, true);
+    }
 }

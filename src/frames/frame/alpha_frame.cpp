@@ -49,7 +49,7 @@ BOOL CZorNCDrawAlpha::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, 
         .Observe({WM_CREATE, WM_INITDIALOG}, &CZorNCDrawAlpha::CreateFrameWindow)
         .Observe({WM_SIZE, WM_MOVE}, [&] { MoveOnto(m_frameWindow, window); })
         .Observe(WM_STYLECHANGED, &CZorNCDrawAlpha::PassStyleToFrameWindow)
-        .Observe(WM_SHOWWINDOW, &CZorNCDrawAlpha::PassVisibilityToFrameWindow)
+        .Observe({WM_SHOWWINDOW, WM_WINDOWPOSCHANGED}, &CZorNCDrawAlpha::PassVisibilityToFrameWindow)
         .Observe(WM_DESTROY, [&] { m_frameWindow.DestroyWindow(); })
         .Handled();
 }
@@ -70,8 +70,16 @@ void CZorNCDrawAlpha::PassStyleToFrameWindow(const Message& message) {
     }
 }
 
+// SetWindowPos and DeferWindowPos show and hide a window without WM_SHOWWINDOW.
 void CZorNCDrawAlpha::PassVisibilityToFrameWindow(const Message& message) {
-    const bool show = message.wParam != FALSE;
+    bool show = message.wParam != FALSE;
+    if (message.id == WM_WINDOWPOSCHANGED) {
+        const UINT flags = message.As<WINDOWPOS>()->flags;
+        if (!(flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
+            return;
+        }
+        show = (flags & SWP_SHOWWINDOW) != 0;
+    }
     if (m_frameWindow.IsWindow() && m_frameWindow.HasStyle(WS_VISIBLE) != show) {
         m_frameWindow.ShowWindow(show ? SW_SHOWNA : SW_HIDE);
     }

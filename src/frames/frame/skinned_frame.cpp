@@ -96,7 +96,7 @@ BOOL CZorNCDrawBase::ProcessWindowMessage(HWND window, UINT id, WPARAM wParam, L
         .On(WM_NCLBUTTONUP, &CZorNCDrawBase::OnFrameButtonUp)
         .On(WM_NCLBUTTONDBLCLK, &CZorNCDrawBase::OnFrameDoubleClick)
         .Observe(WM_NCMOUSELEAVE, &CZorNCDrawBase::OnFrameMouseLeave)
-        .Observe({WM_SIZE, WM_SHOWWINDOW}, &CZorNCDrawBase::OnFrameSizedOrShown)
+        .Observe({WM_CREATE, WM_WINDOWPOSCHANGED, WM_SIZE, WM_SHOWWINDOW}, &CZorNCDrawBase::OnFrameSizedOrShown)
         .Observe(WM_ACTIVATE, [&] { SetFrameActive(LOWORD(wParam) != WA_INACTIVE); })
         .Observe(WM_SETCURSOR, [&] { ::GetSystemMenu(m_host, TRUE); })
         .Observe(WM_INITMENU, &CZorNCDrawBase::RedrawFrame)
@@ -121,6 +121,7 @@ bool CZorNCDrawBase::FollowCaptionStyle() {
     if (!(window.GetStyle() & WS_CAPTION)) {
         if (m_state.attached && !(m_flags & kRegionRemoved)) {
             m_flags |= kRegionRemoved;
+            m_state.regionBasis.reset();
             window.SetWindowRgn(nullptr, TRUE);
         }
         return false;
@@ -265,7 +266,7 @@ LRESULT CZorNCDrawBase::OnFrameCalcSize(const Message& message) {
 void CZorNCDrawBase::OnFrameSizedOrShown(const Message& message) {
     const bool hiding = message.id == WM_SHOWWINDOW && !message.wParam;
     if (!hiding && !(m_flags & kRegionSuspended)) {
-        UpdateFrameRegion();
+        FollowWindowShape();
     }
 }
 

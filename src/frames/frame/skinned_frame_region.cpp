@@ -29,24 +29,40 @@ void ShapeCorner(HRGN region, SIZE window, int corner, HRGN shape) {
 
 } // namespace
 
-UniqueRegion CZorNCDrawBase::BuildFrameRegion() const {
+bool CZorNCDrawBase::RegionBasis::operator==(const RegionBasis& other) const {
+    return window == other.window && client == other.client && monitor == other.monitor && flags == other.flags &&
+           corners == other.corners;
+}
+
+CZorNCDrawBase::RegionBasis CZorNCDrawBase::CurrentRegionBasis() const {
     const CWindow window = m_host.Window();
     const RECT bounds = window.WindowRect();
-    const SIZE size = SizeOf(bounds);
     const auto fromScreen = [&](const RECT& rect) { return Offset(rect, -bounds.left, -bounds.top); };
-
-    UniqueRegion region = RectRegion(RectOf(size));
-    ShapeCorner(region.get(), size, kTopLeft, m_topCorners.Left());
-    ShapeCorner(region.get(), size, kAtRight, m_topCorners.Right());
-    ShapeCorner(region.get(), size, kAtBottom, m_bottomCorners.Left());
-    ShapeCorner(region.get(), size, kAtBottom | kAtRight, m_bottomCorners.Right());
+    RegionBasis basis{
+        .window = SizeOf(bounds),
+        .flags = m_flags & (kClientRegion | kLayered),
+        .corners = {m_topCorners.Left(), m_topCorners.Right(), m_bottomCorners.Left(), m_bottomCorners.Right()}};
     if (m_flags & kClientRegion) {
-        const RECT client = fromScreen(window.ToScreen(window.ClientRect()));
-        CombineWithRect(region.get(), client, m_flags & kLayered ? RGN_DIFF : RGN_AND);
+        basis.client = fromScreen(window.ToScreen(window.ClientRect()));
     }
     if (window.HasStyle(WS_MAXIMIZE)) {
         const CZorUIMonitor monitor{CZorUIMonitor::GetNearestMonitor(window)};
-        CombineWithRect(region.get(), fromScreen(monitor.GetMonitorRect()), RGN_AND);
+        basis.monitor = fromScreen(monitor.GetMonitorRect());
+    }
+    return basis;
+}
+
+UniqueRegion CZorNCDrawBase::BuildFrameRegion(const RegionBasis& basis) const {
+    UniqueRegion region = RectRegion(RectOf(basis.window));
+    ShapeCorner(region.get(), basis.window, kTopLeft, basis.corners[0]);
+    ShapeCorner(region.get(), basis.window, kAtRight, basis.corners[1]);
+    ShapeCorner(region.get(), basis.window, kAtBottom, basis.corners[2]);
+    ShapeCorner(region.get(), basis.window, kAtBottom | kAtRight, basis.corners[3]);
+    if (basis.flags & kClientRegion) {
+        CombineWithRect(region.get(), basis.client, basis.flags & kLayered ? RGN_DIFF : RGN_AND);
+    }
+    if (!IsEmpty(basis.monitor)) {
+        CombineWithRect(region.get(), basis.monitor, RGN_AND);
     }
     return region;
 }
@@ -64,7 +80,9 @@ void CZorNCDrawBase::UpdateFrameRegion() {
         return;
     }
     // Setting a region sends messages that lead back here; they end at this comparison.
-    UniqueRegion region = BuildFrameRegion();
+    const RegionBasis basis = CurrentRegionBasis();
+    UniqueRegion region = BuildFrameRegion(basis);
+    m_state.regionBasis = basis;
     if (!HasWindowRegion(window, region.get())) {
         CallDwmFlush();
         if (window.SetWindowRgn(std::move(region), TRUE)) {
@@ -73,5 +91,13 @@ void CZorNCDrawBase::UpdateFrameRegion() {
     }
     if (ZorUI_GetOSVersion() < ZOR_OS_XP && ZorUI_IsMagicWindow(window)) {
         window.RedrawWindow(RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW | RDW_FRAME);
+    }
+}
+
+// Not every way of showing or placing a window sends WM_SIZE or WM_SHOWWINDOW (SetWindowPos with
+// SWP_SHOWWINDOW sends neither), and a window created hidden had no size when the frame attached.
+void CZorNCDrawBase::FollowWindowShape() {
+    if (m_skinned && m_host.Window().IsWindow() && m_state.regionBasis != CurrentRegionBasis()) {
+        UpdateFrameRegion();
     }
 }
