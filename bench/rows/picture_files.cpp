@@ -1,9 +1,13 @@
 #include "bench.h"
 
+#include "support/module_files.h"
 #include "support/picture_files.h"
 
 #include <zorui/c_api.h>
+#include <zorui/core/resource_ids.h>
+#include <zorui/core/resource_module.h>
 #include <zorui/core/skin_source.h>
+#include <zorui/richtext/html_drawer.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -50,7 +54,41 @@ double IconOfSharedImage() {
                     bench::Ratio(picture(L"shared.ico"), picture(L"alone.ico")));
 }
 
+/// The worst of a skin module's icon and of markup's, where the module's directory gives each entry an id of its
+/// own for the one image, against entries that all name one id.
+double ModuleIconOfAliasedImage() {
+    constexpr WORD kFirstImageId = 900;
+    const std::string image = PngFileOf(RGB(0, 128, 0), kTextChunks);
+    const IconFolder folder;
+    const std::wstring aliased = folder.Path() / L"aliased.dll";
+    const std::wstring named = folder.Path() / L"named.dll";
+    std::vector<ModuleResource> resources = {
+        {RT_ICON, kFirstImageId, LANG_NEUTRAL, image},
+        {RT_GROUP_ICON, ZOR_IDI_WARNING, LANG_NEUTRAL, GroupIconNaming(kFirstImageId, image.size(), kEntries, 0)}};
+    WriteModuleWith(named, GetUILibResPath(), resources);
+    resources.back().bytes = GroupIconNaming(kFirstImageId, image.size(), kEntries, 1);
+    for (UINT id = kFirstImageId + 1; id < kFirstImageId + kEntries; ++id) {
+        resources.push_back({RT_ICON, id, LANG_NEUTRAL, "-"});
+    }
+    WriteModuleWith(aliased, GetUILibResPath(), resources);
+    AliasResources(aliased, RT_ICON, kFirstImageId, kFirstImageId + kEntries - 1);
+
+    const auto skinIcon = [](const std::wstring& path) {
+        auto skin = std::make_shared<CZorSkinLoadResDll>();
+        skin->Open(path.c_str());
+        return [skin] { UniqueIcon{skin->LoadIcon(MAKEINTRESOURCEW(ZOR_IDI_WARNING))}; };
+    };
+    const auto markupIcon = [](const std::wstring& path) {
+        return [path] { UniqueIcon{CZorUIHtmlDrawer{}.GetIcon(ZOR_IDI_WARNING, 16, 16, path.c_str())}; };
+    };
+    return std::max(bench::Ratio(skinIcon(aliased), skinIcon(named)),
+                    bench::Ratio(markupIcon(aliased), markupIcon(named)));
+}
+
 const bench::Row sharedImage{"picture files: icon of 20,000 entries sharing one image / the same image alone", 3.0,
                              IconOfSharedImage};
+
+const bench::Row aliasedImage{"picture files: module icon of 20,000 entries aliasing one image / naming it", 3.0,
+                              ModuleIconOfAliasedImage};
 
 } // namespace
