@@ -22,26 +22,26 @@ namespace {
 constexpr int kTextChunks = 100000;
 constexpr int kEntries = 20000;
 
-/// A folder of the icon files, removed at the end of the scope.
-class IconFolder {
+/// A folder for the pictures of a row, removed with them at the end of the scope.
+class PictureFolder {
 public:
-    IconFolder() {
+    explicit PictureFolder(const wchar_t* name) : m_path(std::filesystem::temp_directory_path() / name) {
         std::filesystem::create_directories(m_path);
-        const std::string image = PngFileOf(RGB(0, 128, 0), kTextChunks);
-        std::ofstream{m_path / L"shared.ico", std::ios::binary} << IconFileSharing(image, kEntries);
-        std::ofstream{m_path / L"alone.ico", std::ios::binary} << IconFileSharing(image, 1);
     }
-    ~IconFolder() { std::filesystem::remove_all(m_path); }
+    ~PictureFolder() { std::filesystem::remove_all(m_path); }
 
     const std::filesystem::path& Path() const { return m_path; }
 
 private:
-    std::filesystem::path m_path = std::filesystem::temp_directory_path() / L"zorui bench icons";
+    std::filesystem::path m_path;
 };
 
 /// The worst of a skin folder's icon and of a picture decoded by OLE, against one entry.
 double IconOfSharedImage() {
-    const IconFolder folder;
+    const PictureFolder folder{L"zorui bench icons"};
+    const std::string image = PngFileOf(RGB(0, 128, 0), kTextChunks);
+    std::ofstream{folder.Path() / L"shared.ico", std::ios::binary} << IconFileSharing(image, kEntries);
+    std::ofstream{folder.Path() / L"alone.ico", std::ios::binary} << IconFileSharing(image, 1);
     CZorSkinLoadDirFile skin;
     skin.Open(folder.Path().c_str());
 
@@ -59,7 +59,7 @@ double IconOfSharedImage() {
 double ModuleIconOfAliasedImage() {
     constexpr WORD kFirstImageId = 900;
     const std::string image = PngFileOf(RGB(0, 128, 0), kTextChunks);
-    const IconFolder folder;
+    const PictureFolder folder{L"zorui bench modules"};
     const std::wstring aliased = folder.Path() / L"aliased.dll";
     const std::wstring named = folder.Path() / L"named.dll";
     std::vector<ModuleResource> resources = {
