@@ -21,9 +21,9 @@ struct DibFormat {
     WORD bitCount = 24;
     DWORD compression = BI_RGB;
     bool topDown = false;
-    /// For up to 8 bits a pixel, in the order of the indexes; with run-length codes, whether the header
-    /// gives their size.
+    /// For up to 8 bits a pixel, in the order of the indexes.
     std::vector<COLORREF> palette = {};
+    /// Whether the header gives the size of the pixels, which run-length codes leave to the reader.
     bool sizeGiven = true;
 };
 
@@ -168,7 +168,9 @@ struct DepthCase {
     const char* what;
     std::string_view art;
     DibFormat format;
-    /// Where the system's loader decodes the picture right, the library must make what it makes.
+    /// Where the system's loader decodes the picture right, the library must make what it makes. This Wine's
+    /// draws top-down pictures and run-length codes without a size in black, and takes black and white behind
+    /// a V5 header for colours.
     bool systemDecodesIt = true;
 };
 
