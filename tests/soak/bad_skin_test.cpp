@@ -91,6 +91,23 @@ void RuinResource(std::string& bytes, Dice& dice, Tally& tally) {
         [&] { bytes[anywhere(0)] = static_cast<char>(dice.Between(0, 255)); }, [&] { bytes.resize(anywhere(0)); });
 }
 
+/// Its images are one image under many ids, which the module's directory aliases to the same bytes.
+constexpr UINT kAliasedIconId = ZOR_IDI_INFO;
+
+/// A group icon whose entries name ids that all lead to one PNG of many chunks: both are ruined as the other
+/// pictures are, the group's entry count and sizes included.
+void AddAliasedIcon(MadeUpSkin& skin, Dice& dice, Tally& tally) {
+    constexpr UINT kFirstImageId = 1000;
+    const int entries = dice.Between(2, 2000);
+    std::string image = PngFileOf(kCyan, dice.Between(0, 5000));
+    std::string group = GroupIconNaming(kFirstImageId, image.size(), entries, dice.OneOf({0, 1, 1, 1}));
+    RuinResource(image, dice, tally);
+    RuinResource(group, dice, tally);
+    const UINT lastImageId = kFirstImageId + static_cast<UINT>(entries) - 1;
+    skin.AddAliasedIconImages(kFirstImageId, lastImageId, image.empty() ? "-" : image)
+        .AddResource(RT_GROUP_ICON, kAliasedIconId, group.empty() ? "-" : group);
+}
+
 /// Takes every picture of the current skin, and draws each picture of the module through markup.
 void UseEveryPicture(const std::wstring& module, Tally& tally) {
     for (const auto accessor : kBitmapAccessors) {
@@ -202,8 +219,11 @@ TEST_CASE("every class is created and painted with a skin module of mutated bitm
         MadeUpSkin skin;
         AddAllBitmaps(skin, {35, 9}, kBlue);
         for (const UINT id : kIconIds) {
-            skin.AddIcon(id, IconFileOf(dice.OneOf({16, 32}), kCyan));
+            if (id != kAliasedIconId) {
+                skin.AddIcon(id, IconFileOf(dice.OneOf({16, 32}), kCyan));
+            }
         }
+        AddAliasedIcon(skin, dice, tally);
         skin.Mutate([&](std::string& bytes) { RuinResource(bytes, dice, tally); }).Load();
         UseEveryPicture(skin.ModulePath(), tally);
         if (round % 20 == 0) {

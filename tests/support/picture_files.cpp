@@ -110,6 +110,7 @@ std::string OneCodeHuffmanTable(BYTE classAndId) {
     return table + '\0';
 }
 
+using zorui::files::GroupIconEntry;
 using zorui::files::IconDirectory;
 using zorui::files::IconDirectoryEntry;
 
@@ -191,6 +192,23 @@ std::string PngFileOf(COLORREF color, int textChunks) {
     }
     const std::string row = Codes({kNoFilter, GetRValue(color), GetGValue(color), GetBValue(color), 255});
     return png + PngChunk("IDAT", StoredZlib(row)) + PngChunk("IEND", {});
+}
+
+std::string GroupIconNaming(WORD firstImageId, std::size_t imageBytes, int entries, int step) {
+    GroupIconEntry entry{.width = 1,
+                         .height = 1,
+                         .colorCount = 0,
+                         .reserved = 0,
+                         .planes = 1,
+                         .bitCount = 32,
+                         .bytes = static_cast<DWORD>(imageBytes),
+                         .id = firstImageId};
+    std::string group = BytesOf(IconDirectory{0, zorui::files::kIconType, static_cast<WORD>(entries)});
+    for (int index = 0; index < entries; ++index) {
+        group += BytesOf(entry);
+        entry.id = static_cast<WORD>(entry.id + step);
+    }
+    return group;
 }
 
 std::string IconFileSharing(const std::string& image, int entries) {

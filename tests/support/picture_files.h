@@ -17,6 +17,9 @@ std::string IconFileOf(int side, COLORREF color);
 std::string PngFileOf(COLORREF color, int textChunks = 0);
 /// An icon file of `entries` entries of 1 x 1 at 32 bits, which all point at the one `image` behind them.
 std::string IconFileSharing(const std::string& image, int entries);
+/// A module's group icon of `entries` entries of 1 x 1 at 32 bits, naming the images from `firstImageId` on,
+/// each `step` further: a step of 0 names one image throughout.
+std::string GroupIconNaming(WORD firstImageId, std::size_t imageBytes, int entries, int step);
 /// 20,000 entries that share a PNG of 100,000 chunks: any work done again for each entry shows.
 std::string ManyEntriesSharingOnePng(COLORREF color);
 /// 8 x 8 pixels of mid grey, in baseline JPEG.

@@ -1,6 +1,7 @@
 #include "support/skins.h"
 
 #include "support/leaks.h"
+#include "support/module_files.h"
 
 #include "core/picture_files/icon_records.h"
 
@@ -171,6 +172,19 @@ MadeUpSkin& MadeUpSkin::AddResource(const wchar_t* type, UINT id, std::string by
     return *this;
 }
 
+MadeUpSkin& MadeUpSkin::Alias(const wchar_t* type, UINT first, UINT last) {
+    m_aliases.emplace_back(type, first, last);
+    return *this;
+}
+
+MadeUpSkin& MadeUpSkin::AddAliasedIconImages(UINT first, UINT last, std::string image) {
+    AddResource(RT_ICON, first, std::move(image));
+    for (UINT id = first + 1; id <= last; ++id) {
+        AddResource(RT_ICON, id, "-");
+    }
+    return Alias(RT_ICON, first, last);
+}
+
 MadeUpSkin& MadeUpSkin::Mutate(std::function<void(std::string& bytes)> mutate) {
     m_mutate = std::move(mutate);
     return *this;
@@ -192,14 +206,7 @@ void MadeUpSkin::MakeCurrent(const std::wstring& path) {
 }
 
 void MadeUpSkin::WriteModule(const std::wstring& path, const std::wstring& base) const {
-    REQUIRE(::CopyFileW(base.c_str(), path.c_str(), FALSE));
-    const HANDLE update = ::BeginUpdateResourceW(path.c_str(), TRUE);
-    REQUIRE(update);
-    const auto add = [update](const wchar_t* type, UINT id, LANGID language, const std::string& data) {
-        void* bytes = data.empty() ? nullptr : const_cast<char*>(data.data());
-        REQUIRE(
-            ::UpdateResourceW(update, type, MAKEINTRESOURCEW(id), language, bytes, static_cast<DWORD>(data.size())));
-    };
+    std::vector<ModuleResource> resources;
     const auto mutated = [this](std::string picture) {
         if (m_mutate) {
             m_mutate(picture);
@@ -207,26 +214,29 @@ void MadeUpSkin::WriteModule(const std::wstring& path, const std::wstring& base)
         return picture;
     };
     for (const auto& [id, dib] : m_bitmaps) {
-        add(RT_BITMAP, id, LANG_NEUTRAL, mutated(dib));
+        resources.push_back({RT_BITMAP, id, LANG_NEUTRAL, mutated(dib)});
     }
     for (const auto& [number, block] : StringBlocks(m_strings)) {
-        add(RT_STRING, number, LANG_NEUTRAL, block);
+        resources.push_back({RT_STRING, number, LANG_NEUTRAL, block});
     }
     for (const LANGID language : m_languages) {
-        add(RT_VERSION, ZOR_IDV_VERSION, language, BytesOf(VS_FIXEDFILEINFO{}));
+        resources.push_back({RT_VERSION, ZOR_IDV_VERSION, language, BytesOf(VS_FIXEDFILEINFO{})});
     }
     WORD nextImageId = 1;
     for (const auto& [id, file] : m_icons) {
         const ModuleIcon icon = ModuleIconOf(file, nextImageId);
         for (const std::string& image : icon.images) {
-            add(RT_ICON, nextImageId++, LANG_NEUTRAL, mutated(image));
+            resources.push_back({RT_ICON, nextImageId++, LANG_NEUTRAL, mutated(image)});
         }
-        add(RT_GROUP_ICON, id, LANG_NEUTRAL, mutated(icon.group));
+        resources.push_back({RT_GROUP_ICON, id, LANG_NEUTRAL, mutated(icon.group)});
     }
     for (const auto& [type, id, bytes] : m_resources) {
-        add(type, id, LANG_NEUTRAL, bytes);
+        resources.push_back({type, id, LANG_NEUTRAL, bytes});
     }
-    REQUIRE(::EndUpdateResourceW(update, FALSE));
+    REQUIRE(WriteModuleWith(path, base, resources));
+    for (const auto& [type, first, last] : m_aliases) {
+        REQUIRE(AliasResources(path, type, first, last));
+    }
 }
 
 void MadeUpSkin::WriteDirectory(const TempFolder& folder) const {

@@ -50,6 +50,11 @@ public:
     MadeUpSkin& AddIcon(UINT id, std::string iconFile);
     /// A resource of any type, its bytes exactly as given, sound or not; no bytes remove the resource.
     MadeUpSkin& AddResource(const wchar_t* type, UINT id, std::string bytes);
+    /// Gives the resources `first` + 1 to `last` of a type the very bytes of `first`, as a module's directory
+    /// may. Those ids must have been added, with any bytes.
+    MadeUpSkin& Alias(const wchar_t* type, UINT first, UINT last);
+    /// Icon images of the ids `first` to `last`, all of them the one `image`.
+    MadeUpSkin& AddAliasedIconImages(UINT first, UINT last, std::string image);
     /// Changes the bytes of every bitmap, group icon and icon image as the module is written.
     MadeUpSkin& Mutate(std::function<void(std::string& bytes)> mutate);
 
@@ -72,6 +77,7 @@ private:
     std::map<UINT, std::string> m_icons;
     std::map<UINT, std::wstring> m_strings;
     std::vector<std::tuple<const wchar_t*, UINT, std::string>> m_resources;
+    std::vector<std::tuple<const wchar_t*, UINT, UINT>> m_aliases;
     std::function<void(std::string& bytes)> m_mutate;
     std::vector<LANGID> m_languages;
     TempFolder m_folder;

@@ -40,6 +40,14 @@ std::optional<CheckedDib> CheckPackedDib(Bytes dib);
 /// The images of an icon file, each of them a sound DIB with its mask, or a sound PNG.
 std::optional<std::vector<IconImage>> CheckIconFile(Bytes file);
 bool IsSoundPng(Bytes file);
+/// The same for one of several images that share a budget of chunks to walk: a PNG whose walk would go beyond
+/// it is unsound.
+bool IsSoundPng(Bytes image, std::uint64_t& chunksLeft);
+/// As many chunks as `bytes` bytes can hold: a walk over all of them, whatever overlaps, costs no more.
+constexpr std::uint64_t PngChunksIn(std::uint64_t bytes) {
+    constexpr std::uint64_t kSmallestPngChunk = 12; // Its length, type and checksum.
+    return bytes / kSmallestPngChunk;
+}
 bool IsSoundJpeg(Bytes file);
 bool IsSoundGif(Bytes file);
 

@@ -14,8 +14,6 @@ constexpr std::uint32_t kPngHeaderBytes = 13;
 constexpr BYTE kPngDepths[] = {1, 2, 4, 8, 16};
 constexpr BYTE kPngColorTypes[] = {0, 2, 3, 4, 6};
 constexpr std::uint32_t kLongestPngChunk = 0x7FFFFFFF;
-/// Its length, type and checksum.
-constexpr std::uint64_t kSmallestPngChunk = 12;
 
 constexpr std::uint32_t ChunkType(const char (&name)[5]) {
     return static_cast<std::uint32_t>(name[0]) << 24 | static_cast<std::uint32_t>(name[1]) << 16 |
@@ -41,57 +39,57 @@ bool IsSoundPngHeader(Bytes data) {
            filter == 0 && interlace <= 1;
 }
 
+/// How far from its start the end chunk of the PNG at the start of `bytes` ends, when it is sound: the chunks
+/// follow one another to the end chunk, which follows the image data, and the header comes first. Bytes after
+/// the end chunk are not the image's. Each chunk walked counts against `chunksLeft`.
+std::optional<std::uint64_t> PngLength(Bytes bytes, std::uint64_t& chunksLeft) {
+    if (!StartsWith(bytes, kPngSignature)) {
+        return std::nullopt;
+    }
+    ByteCursor chunks{bytes, kPngSignature.size()};
+    bool first = true;
+    bool hasData = false;
+    while (!chunks.Failed() && chunksLeft > 0) {
+        --chunksLeft;
+        const std::uint32_t length = chunks.BigDword();
+        const std::uint32_t type = chunks.BigDword();
+        if (length > kLongestPngChunk) {
+            return std::nullopt;
+        }
+        const Bytes data = chunks.Take(length);
+        chunks.Skip(sizeof(std::uint32_t)); // The checksum.
+        if (chunks.Failed() || first != (type == ChunkType("IHDR"))) {
+            return std::nullopt;
+        }
+        if (first && (length != kPngHeaderBytes || !IsSoundPngHeader(data))) {
+            return std::nullopt;
+        }
+        first = false;
+        hasData = hasData || type == ChunkType("IDAT");
+        if (type == ChunkType("IEND")) {
+            return hasData && length == 0 ? std::optional{chunks.Position()} : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 /// The PNG images of one file, each walked once however many entries lead to it. Every walk counts against
 /// the chunks that the file's bytes can hold, so that chunks shared by images that overlap cost no more than a
 /// walk over the file.
 class PngWalker {
 public:
-    explicit PngWalker(Bytes file) : m_file(file), m_chunksLeft(file.size() / kSmallestPngChunk) {}
+    explicit PngWalker(Bytes file) : m_file(file), m_chunksLeft(PngChunksIn(file.size())) {}
 
     /// Whether a sound PNG starts at `offset` and ends within `size` bytes.
     bool IsSoundAt(std::uint64_t offset, std::uint64_t size) {
         const auto [known, added] = m_lengths.try_emplace(offset);
-        if (added) {
-            known->second = LengthAt(offset);
+        if (added && offset <= m_file.size()) {
+            known->second = PngLength(m_file.subspan(static_cast<std::size_t>(offset)), m_chunksLeft);
         }
         return known->second && *known->second <= size;
     }
 
 private:
-    /// How far from `offset` the end chunk ends, when a sound PNG starts there: the chunks follow one another
-    /// to the end chunk, which follows the image data, and the header comes first. Bytes after the end chunk
-    /// are not the image's.
-    std::optional<std::uint64_t> LengthAt(std::uint64_t offset) {
-        if (offset > m_file.size() || !StartsWith(m_file.subspan(static_cast<std::size_t>(offset)), kPngSignature)) {
-            return std::nullopt;
-        }
-        ByteCursor chunks{m_file.subspan(static_cast<std::size_t>(offset)), kPngSignature.size()};
-        bool first = true;
-        bool hasData = false;
-        while (!chunks.Failed() && m_chunksLeft > 0) {
-            --m_chunksLeft;
-            const std::uint32_t length = chunks.BigDword();
-            const std::uint32_t type = chunks.BigDword();
-            if (length > kLongestPngChunk) {
-                return std::nullopt;
-            }
-            const Bytes data = chunks.Take(length);
-            chunks.Skip(sizeof(std::uint32_t)); // The checksum.
-            if (chunks.Failed() || first != (type == ChunkType("IHDR"))) {
-                return std::nullopt;
-            }
-            if (first && (length != kPngHeaderBytes || !IsSoundPngHeader(data))) {
-                return std::nullopt;
-            }
-            first = false;
-            hasData = hasData || type == ChunkType("IDAT");
-            if (type == ChunkType("IEND")) {
-                return hasData && length == 0 ? std::optional{chunks.Position()} : std::nullopt;
-            }
-        }
-        return std::nullopt;
-    }
-
     Bytes m_file;
     std::uint64_t m_chunksLeft;
     std::unordered_map<std::uint64_t, std::optional<std::uint64_t>> m_lengths;
@@ -113,7 +111,13 @@ std::optional<Bytes> ImageOf(Bytes file, const IconDirectoryEntry& entry, std::u
 } // namespace
 
 bool IsSoundPng(Bytes file) {
-    return PngWalker{file}.IsSoundAt(0, file.size());
+    std::uint64_t chunksLeft = PngChunksIn(file.size());
+    return IsSoundPng(file, chunksLeft);
+}
+
+bool IsSoundPng(Bytes image, std::uint64_t& chunksLeft) {
+    const std::optional<std::uint64_t> length = PngLength(image, chunksLeft);
+    return length && *length <= image.size();
 }
 
 std::optional<std::vector<IconImage>> CheckIconFile(Bytes file) {

@@ -52,26 +52,32 @@ bool LiesInModule(HMODULE module, Bytes bytes) {
     return true;
 }
 
-/// The bytes of a resource, as many as the module says it has.
-std::optional<Bytes> ResourceBytes(HMODULE module, const wchar_t* name, const wchar_t* type) {
+/// The bytes of a resource, as many as the module says it has, wherever its directory points.
+std::optional<Bytes> FindResourceBytes(HMODULE module, const wchar_t* name, const wchar_t* type) {
     const HRSRC found = ::FindResourceW(module, name, type);
     const DWORD size = found ? ::SizeofResource(module, found) : 0;
     const HGLOBAL loaded = size != 0 ? ::LoadResource(module, found) : nullptr;
     const auto* data = static_cast<const BYTE*>(loaded ? ::LockResource(loaded) : nullptr);
-    if (!data || size >= files::kMaxFileBytes || !LiesInModule(module, {data, size})) {
+    if (!data || size >= files::kMaxFileBytes) {
         return std::nullopt;
     }
     return Bytes{data, size};
 }
 
-bool IsSoundImage(Bytes image, const PictureKind& kind) {
+/// The bytes of a resource that lie in its module.
+std::optional<Bytes> ResourceBytes(HMODULE module, const wchar_t* name, const wchar_t* type) {
+    const std::optional<Bytes> bytes = FindResourceBytes(module, name, type);
+    return bytes && LiesInModule(module, *bytes) ? bytes : std::nullopt;
+}
+
+bool IsSoundImage(Bytes image, const PictureKind& kind, std::uint64_t& pngChunksLeft) {
     if (image.size() < kind.hotspotBytes) {
         return false;
     }
     const Bytes picture = image.subspan(kind.hotspotBytes);
     const bool png =
         picture.size() >= kPngStart.size() && std::ranges::equal(picture.first(kPngStart.size()), kPngStart);
-    return png ? files::IsSoundPng(picture) : files::IsSoundIconDib(picture);
+    return png ? files::IsSoundPng(picture, pngChunksLeft) : files::IsSoundIconDib(picture);
 }
 
 /// A group whose directory and every image are sound.
@@ -81,6 +87,42 @@ struct CheckedGroup {
     /// The images by their resource ids.
     std::unordered_map<WORD, Bytes> images;
 };
+
+/// Where an image's bytes start and how many they are: ids that a module's directory aliases share it.
+using Span = std::pair<std::uintptr_t, std::size_t>;
+
+Bytes BytesOf(const Span& span) {
+    return {reinterpret_cast<const BYTE*>(span.first), span.second};
+}
+
+std::vector<Span> DistinctImages(const CheckedGroup& group) {
+    std::vector<Span> spans;
+    spans.reserve(group.images.size());
+    for (const auto& [id, image] : group.images) {
+        spans.emplace_back(reinterpret_cast<std::uintptr_t>(image.data()), image.size());
+    }
+    std::ranges::sort(spans);
+    spans.erase(std::unique(spans.begin(), spans.end()), spans.end());
+    return spans;
+}
+
+/// How many bytes lie between the first image's start and the last end, for images sorted by their start.
+std::uint64_t ExtentOf(const std::vector<Span>& spans) {
+    const auto endOf = [](const Span& span) { return std::uint64_t{span.first} + span.second; };
+    return endOf(std::ranges::max(spans, {}, endOf)) - spans.front().first;
+}
+
+/// Each distinct image is checked once, however many entries or ids lead to it, and the PNG walks of all of
+/// them share one budget as large as the module's bytes they span: the work grows with the module's bytes.
+bool AreSoundImages(HMODULE module, const CheckedGroup& group, const PictureKind& kind) {
+    const std::vector<Span> spans = DistinctImages(group);
+    if (!std::ranges::all_of(spans, [&](const Span& span) { return LiesInModule(module, BytesOf(span)); })) {
+        return false;
+    }
+    std::uint64_t pngChunksLeft = files::PngChunksIn(ExtentOf(spans));
+    return std::ranges::all_of(spans,
+                               [&](const Span& span) { return IsSoundImage(BytesOf(span), kind, pngChunksLeft); });
+}
 
 std::optional<CheckedGroup> CheckGroup(HMODULE module, const wchar_t* name, const PictureKind& kind) {
     const std::optional<Bytes> group = ResourceBytes(module, name, kind.groupType);
@@ -97,17 +139,16 @@ std::optional<CheckedGroup> CheckGroup(HMODULE module, const wchar_t* name, cons
     for (WORD index = 0; index < header->count; ++index) {
         const auto entry = files::ReadAt<files::GroupIconEntry>(*directory, sizeof(files::IconDirectory) +
                                                                                 index * sizeof(files::GroupIconEntry));
-        // Each image is checked once, however many entries name it, so the work grows with the module's bytes.
         if (checked.images.contains(entry->id)) {
             continue;
         }
-        const std::optional<Bytes> image = ResourceBytes(module, MAKEINTRESOURCEW(entry->id), kind.imageType);
-        if (!image || !IsSoundImage(*image, kind)) {
+        const std::optional<Bytes> image = FindResourceBytes(module, MAKEINTRESOURCEW(entry->id), kind.imageType);
+        if (!image) {
             return std::nullopt;
         }
         checked.images.emplace(entry->id, *image);
     }
-    return checked;
+    return AreSoundImages(module, checked, kind) ? std::optional{std::move(checked)} : std::nullopt;
 }
 
 /// Without a size, the system's loader looks for the size of the first image. A cursor's entry holds words

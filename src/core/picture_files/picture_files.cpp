@@ -79,9 +79,29 @@ UniqueBitmap DecodeSection(const files::CheckedDib& dib, HDC screen) {
     return section;
 }
 
-/// Compatible with the screen, or monochrome for a black and white picture, as the system's own loader makes it.
+/// Two colours, black and then white, whichever header held them.
+bool IsBlackAndWhite(const files::CheckedDib& dib) {
+    const BITMAPINFOHEADER& header = dib.Header();
+    if (header.biBitCount != 1 || header.biClrUsed != 2) {
+        return false;
+    }
+    const RGBQUAD* colors = dib.Info()->bmiColors;
+    const auto rgb = [](const RGBQUAD& color) { return RGB(color.rgbRed, color.rgbGreen, color.rgbBlue); };
+    return rgb(colors[0]) == RGB(0, 0, 0) && rgb(colors[1]) == RGB(255, 255, 255);
+}
+
+/// Compatible with the screen, or monochrome for a black and white picture, as the system's own loader makes
+/// it: hosts draw such a bitmap in the text and background colours of their DC.
 UniqueBitmap DecodeDeviceBitmap(const files::CheckedDib& dib, HDC screen) {
-    return UniqueBitmap{::CreateDIBitmap(screen, &dib.Header(), CBM_INIT, dib.bits.data(), dib.Info(), DIB_RGB_COLORS)};
+    const int width = dib.Header().biWidth;
+    const int height = std::abs(dib.Header().biHeight);
+    UniqueBitmap bitmap{IsBlackAndWhite(dib) ? ::CreateBitmap(width, height, 1, 1, nullptr)
+                                             : ::CreateCompatibleBitmap(screen, width, height)};
+    if (!bitmap || ::SetDIBits(screen, bitmap.get(), 0, static_cast<UINT>(height), dib.bits.data(), dib.Info(),
+                               DIB_RGB_COLORS) == 0) {
+        return {};
+    }
+    return bitmap;
 }
 
 /// The images are numbered from 1.

@@ -1,4 +1,3 @@
-#include "core/picture_files/icon_records.h"
 #include "support/picture_files.h"
 #include "support/skins.h"
 #include "support/testing.h"
@@ -6,28 +5,17 @@
 #include <zorui/core/drawing/alpha_strip.h>
 #include <zorui/core/drawing/image_list.h>
 #include <zorui/core/skin_manager.h>
+#include <zorui/richtext/html_drawer.h>
 #include <zorui/toolkit/gdi.h>
 
 namespace {
 
 using Skin = CZorSkinMgrUILib;
 
-/// A group icon of `entries` entries of 1 x 1 at 32 bits, all naming the one image `imageId`.
-std::string GroupSharing(WORD imageId, std::size_t imageBytes, int entries) {
-    const files::IconDirectory directory{0, files::kIconType, static_cast<WORD>(entries)};
-    const files::GroupIconEntry entry{.width = 1,
-                                      .height = 1,
-                                      .colorCount = 0,
-                                      .reserved = 0,
-                                      .planes = 1,
-                                      .bitCount = 32,
-                                      .bytes = static_cast<DWORD>(imageBytes),
-                                      .id = imageId};
-    std::string group{reinterpret_cast<const char*>(&directory), sizeof directory};
-    for (int index = 0; index < entries; ++index) {
-        group.append(reinterpret_cast<const char*>(&entry), sizeof entry);
-    }
-    return group;
+int CountDrawn(HICON icon, COLORREF color) {
+    const Canvas drawn{{16, 16}};
+    ::DrawIconEx(drawn, 0, 0, icon, 16, 16, 0, nullptr, DI_NORMAL);
+    return drawn.Count(color);
 }
 
 } // namespace
@@ -75,12 +63,25 @@ TEST_CASE("a skin module's group icon whose 20,000 entries name one image of man
     const std::string png = PngFileOf(kGreen, 100000);
     MadeUpSkin skin;
     skin.AddResource(RT_ICON, kImageId, png)
-        .AddResource(RT_GROUP_ICON, ZOR_IDI_WARNING, GroupSharing(kImageId, png.size(), 20000))
+        .AddResource(RT_GROUP_ICON, ZOR_IDI_WARNING, GroupIconNaming(kImageId, png.size(), 20000, 0))
         .Load();
 
     const HICON icon = Skin::GetWarningIcon();
     REQUIRE(icon);
-    const Canvas drawn{{16, 16}};
-    ::DrawIconEx(drawn, 0, 0, icon, 16, 16, 0, nullptr, DI_NORMAL);
-    CHECK(drawn.Count(kGreen) == 16 * 16);
+    CHECK(CountDrawn(icon, kGreen) == 16 * 16);
+}
+
+TEST_CASE("a module's group icon of 20,000 ids that its directory aliases to one image of many chunks loads it") {
+    constexpr WORD kFirstImageId = 900;
+    constexpr int kEntries = 20000;
+    const std::string png = PngFileOf(kGreen, 100000);
+    MadeUpSkin skin;
+    skin.AddAliasedIconImages(kFirstImageId, kFirstImageId + kEntries - 1, png)
+        .AddResource(RT_GROUP_ICON, ZOR_IDI_WARNING, GroupIconNaming(kFirstImageId, png.size(), kEntries, 1))
+        .Load();
+
+    CHECK(CountDrawn(Skin::GetWarningIcon(), kGreen) == 16 * 16);
+    CZorUIHtmlDrawer drawer;
+    const UniqueIcon fromMarkup{drawer.GetIcon(ZOR_IDI_WARNING, 16, 16, skin.ModulePath().c_str())};
+    CHECK(CountDrawn(fromMarkup.get(), kGreen) == 16 * 16);
 }
