@@ -69,8 +69,9 @@ TEST_CASE("CTRL+TAB turns the tabs, from the tabs and from their page") {
     CHECK(WaitUntil([&] { return example.ShownPage() == kSharingOption; }));
     CHECK(example.FocusAfter(VK_TAB) == kSharingOption);
 
+    // The tabs take the focus before they turn the page, as a click does.
     CHECK(example.FocusAfter(VK_TAB, {VK_CONTROL}) == kTabs);
-    CHECK(example.ShownPage() == kGeneralOption);
+    CHECK(WaitUntil([&] { return example.ShownPage() == kGeneralOption; }));
     PressKey(VK_TAB, {VK_CONTROL, VK_SHIFT});
     CHECK(WaitUntil([&] { return example.ShownPage() == kSharingOption; }));
 }
