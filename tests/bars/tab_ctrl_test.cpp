@@ -124,14 +124,7 @@ struct SystemSheet : Pinned {
 
     /// Presses the key as the loop of a host with a modeless sheet does: the sheet sees each message first.
     void PressKey(WORD key, std::initializer_list<WORD> modifiers) const {
-        for (const WORD modifier : modifiers) {
-            QueueKey(modifier, true);
-        }
-        QueueKey(key, true);
-        QueueKey(key, false);
-        for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier) {
-            QueueKey(*modifier, false);
-        }
+        QueueChord(key, modifiers);
         for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
             if (!PropSheet_IsDialogMessage(window, &message)) {
                 ::TranslateMessage(&message);

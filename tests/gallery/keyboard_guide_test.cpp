@@ -19,17 +19,6 @@
 
 namespace {
 
-void QueueChord(WORD key, std::initializer_list<WORD> modifiers = {}) {
-    for (const WORD modifier : modifiers) {
-        QueueKey(modifier, true);
-    }
-    QueueKey(key, true);
-    QueueKey(key, false);
-    for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier) {
-        QueueKey(*modifier, false);
-    }
-}
-
 /// Pumps as a loop does that offers every message to `handles` and dispatches those that it leaves.
 bool PumpOffering(const std::function<bool(MSG&)>& handles, const std::function<bool()>& done) {
     const ULONGLONG deadline = ::GetTickCount64() + 10'000;

@@ -113,7 +113,7 @@ void ParkCursor() {
     PumpMessages();
 }
 
-void PressKey(WORD key, std::initializer_list<WORD> modifiers) {
+void QueueChord(WORD key, std::initializer_list<WORD> modifiers) {
     for (const WORD modifier : modifiers) {
         QueueKey(modifier, true);
     }
@@ -122,6 +122,10 @@ void PressKey(WORD key, std::initializer_list<WORD> modifiers) {
     for (const WORD modifier : modifiers | std::views::reverse) {
         QueueKey(modifier, false);
     }
+}
+
+void PressKey(WORD key, std::initializer_list<WORD> modifiers) {
+    QueueChord(key, modifiers);
     PumpMessages();
 }
 

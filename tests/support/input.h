@@ -38,5 +38,7 @@ void TypeText(std::wstring_view text);
 void QueueMouseMove(POINT screenPoint);
 void QueueMouseButton(Button button, bool down);
 void QueueKey(WORD key, bool down);
+/// PressKey, only queued.
+void QueueChord(WORD key, std::initializer_list<WORD> modifiers = {});
 
 } // namespace testing
