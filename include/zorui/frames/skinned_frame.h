@@ -189,7 +189,7 @@ private:
         RECT client{};
         RECT monitor{}; ///< Of a maximized window only.
         DWORD flags = 0;
-        std::array<HRGN, 4> corners{};
+        std::array<HRGN, 4> corners{}; ///< The skin's: top left, top right, bottom left, bottom right.
 
         bool operator==(const RegionBasis& other) const;
     };

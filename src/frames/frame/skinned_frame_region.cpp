@@ -11,6 +11,7 @@ using namespace zorui;
 
 namespace {
 
+/// A corner's bits, which are also its place among a region basis's corners.
 enum Corner { kTopLeft = 0, kAtRight = 1, kAtBottom = 2 };
 
 /// Replaces one corner of a window's region with `shape`.
@@ -54,10 +55,9 @@ CZorNCDrawBase::RegionBasis CZorNCDrawBase::CurrentRegionBasis() const {
 
 UniqueRegion CZorNCDrawBase::BuildFrameRegion(const RegionBasis& basis) const {
     UniqueRegion region = RectRegion(RectOf(basis.window));
-    ShapeCorner(region.get(), basis.window, kTopLeft, basis.corners[0]);
-    ShapeCorner(region.get(), basis.window, kAtRight, basis.corners[1]);
-    ShapeCorner(region.get(), basis.window, kAtBottom, basis.corners[2]);
-    ShapeCorner(region.get(), basis.window, kAtBottom | kAtRight, basis.corners[3]);
+    for (int corner = kTopLeft; corner <= (kAtBottom | kAtRight); ++corner) {
+        ShapeCorner(region.get(), basis.window, corner, basis.corners[corner]);
+    }
     if (basis.flags & kClientRegion) {
         CombineWithRect(region.get(), basis.client, basis.flags & kLayered ? RGN_DIFF : RGN_AND);
     }
